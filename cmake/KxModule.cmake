@@ -1,0 +1,44 @@
+# kx_add_module(<name> <source> [LAPACK])
+#
+# Builds one module as a plug-in for every host: build/standalone/<name>.mex
+# against our own host headers and build/octave/<name>.mex against Octave's.
+# LAPACK modules also link the private 64-bit LAPACK bridge.
+set(KX_MEX_MAP ${CMAKE_CURRENT_LIST_DIR}/mex.map)
+set(KX_OUTPUT_DIR ${CMAKE_BINARY_DIR})
+set(KX_MODULES "" CACHE INTERNAL "")
+
+if(KX_OCTAVE)
+  find_program(KX_MKOCTFILE mkoctfile REQUIRED)
+  execute_process(COMMAND ${KX_MKOCTFILE} -p OCTINCLUDEDIR OUTPUT_VARIABLE KX_OCTAVE_INCLUDE
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+endif()
+
+function(kx_add_module name source)
+  cmake_parse_arguments(ARG "LAPACK" "" "" ${ARGN})
+  set(hosts standalone)
+  if(KX_OCTAVE)
+    list(APPEND hosts octave)
+  endif()
+  foreach(host IN LISTS hosts)
+    set(target ${name}_${host})
+    add_library(${target} MODULE ${source})
+    set_target_properties(${target} PROPERTIES
+      OUTPUT_NAME ${name} PREFIX "" SUFFIX ".mex"
+      LIBRARY_OUTPUT_DIRECTORY ${KX_OUTPUT_DIR}/${host}
+      LINK_DEPENDS ${KX_MEX_MAP})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/host ${PROJECT_SOURCE_DIR}/kernels)
+    target_link_libraries(${target} PRIVATE kx_flags)
+    # mexFunction is the one export, under version node MEX.
+    target_link_options(${target} PRIVATE -Wl,--version-script=${KX_MEX_MAP})
+    if(host STREQUAL "octave")
+      target_include_directories(${target} SYSTEM PRIVATE ${KX_OCTAVE_INCLUDE})
+    else()
+      target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/host/standalone/include)
+    endif()
+    if(ARG_LAPACK)
+      target_link_libraries(${target} PRIVATE kx_lapack64)
+      set_target_properties(${target} PROPERTIES BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+    endif()
+  endforeach()
+  set(KX_MODULES ${KX_MODULES} ${name} CACHE INTERNAL "")
+endfunction()
