@@ -26,7 +26,8 @@ function(kx_add_module name source)
       OUTPUT_NAME ${name} PREFIX "" SUFFIX ".mex"
       LIBRARY_OUTPUT_DIRECTORY ${KX_OUTPUT_DIR}/${host}
       LINK_DEPENDS ${KX_MEX_MAP})
-    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/host ${PROJECT_SOURCE_DIR}/kernels)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/host ${PROJECT_SOURCE_DIR}/kernels
+                                               ${PROJECT_SOURCE_DIR}/newton)
     target_link_libraries(${target} PRIVATE kx_flags)
     # mexFunction is the one export, under version node MEX.
     target_link_options(${target} PRIVATE -Wl,--version-script=${KX_MEX_MAP})
