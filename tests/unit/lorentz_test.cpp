@@ -1,0 +1,207 @@
+// The kxlorentz module: projection onto a product of second-order cones.
+#include <cmath>
+#include <limits>
+
+#include "kx_test.h"
+
+using kxhost::Array;
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+kxhost::CallResult project(const mxArray *dims, const mxArray *v, int nlhs = 1) {
+  return kxtest::call("kxlorentz", nlhs, {dims, v});
+}
+
+void expect_column(const kxhost::CallResult &r, const std::vector<double> &expected) {
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(mxGetM(r.outputs[0].get()), expected.size());
+  EXPECT_EQ(mxGetN(r.outputs[0].get()), 1u);
+  const std::vector<double> y = kxtest::out(r, 0);
+  ASSERT_EQ(y.size(), expected.size());
+  for (size_t i = 0; i < y.size(); ++i) EXPECT_SAME_BITS(y[i], expected[i]) << " at " << i;
+}
+
+struct ProjectionCase {
+  const char *name;
+  std::vector<double> dims;
+  std::vector<double> v;
+  std::vector<double> expected;
+};
+
+const ProjectionCase kProjectionCases[] = {
+    {"scaled onto the boundary", {3}, {0, 3, 4}, {2.5, 1.5, 2}},
+    // The tail is multiplied by the rounded factor a / r = 0.6, not by a and then divided by r.
+    {"one rounded factor", {3}, {1, 3, 4}, {3, 1.7999999999999998, 2.4}},
+    {"boundary r = t is kept", {3}, {5, 3, 4}, {5, 3, 4}},
+    {"boundary r = -t is zeroed", {3}, {-5, 3, 4}, {0, 0, 0}},
+    {"inside the cone", {3}, {6, -3, 4}, {6, -3, 4}},
+    {"inside the polar cone", {3}, {-6, 3, -4}, {0, 0, 0}},
+    {"half-line kept", {1}, {2}, {2}},
+    {"half-line zeroed", {1}, {-2}, {0}},
+    {"NaN head zeroes the block", {3}, {kNaN, 3, 4}, {0, 0, 0}},
+    {"NaN tail with a positive head is copied", {3}, {1, kNaN, 4}, {1, kNaN, 4}},
+    {"NaN tail with a negative head is zeroed", {3}, {-1, kNaN, 4}, {0, 0, 0}},
+    {"infinite head keeps the block", {2}, {kInf, 1e300}, {kInf, 1e300}},
+    {"two blocks, scaled then zeroed", {2, 1}, {-3, 4, -1}, {0.5, 0.5, 0}},
+    {"size truncated toward zero", {2.9}, {1, 2}, {1.5, 1.5}},
+    {"empty blocks contribute nothing", {0, 2, 0, 1, 0}, {-3, 4, -1}, {0.5, 0.5, 0}},
+    {"NaN size is an empty block", {kNaN, 1}, {7}, {7}},
+    {"negative fraction truncates to an empty block", {-0.5, 1}, {7}, {7}},
+    {"no blocks", {}, {}, {}},
+};
+
+TEST(Kxlorentz, ProjectsEachBlockBitExactly) {
+  for (const ProjectionCase &c : kProjectionCases) {
+    SCOPED_TRACE(c.name);
+    Array dims = kxhost::row(c.dims);
+    Array v = kxhost::column(c.v);
+    Array sparse_v = kxhost::sparse_from_dense(c.v.size(), 1, c.v);
+    expect_column(project(dims.get(), v.get()), c.expected);
+    expect_column(project(dims.get(), sparse_v.get()), c.expected);
+  }
+}
+
+TEST(Kxlorentz, NegativeZeroHeadCountsAsNonNegative) {
+  Array dims = kxhost::row({2});
+  Array v = kxhost::column({-0.0, 0});
+  Array sparse_v = kxhost::sparse(2, 1, {0, 2}, {0, 1}, {-0.0, -0.0});  // stored zeros
+  expect_column(project(dims.get(), v.get()), {-0.0, 0});
+  expect_column(project(dims.get(), sparse_v.get()), {-0.0, -0.0});
+}
+
+TEST(Kxlorentz, SquaresAreSummedInStorageOrder) {
+  // In storage order the tail's squares sum to 1 + 2 eps, the other way round to 1 + eps.
+  const double b = 1.1e-8;
+  const double ss = (1.0 * 1.0 + b * b) + b * b;
+  ASSERT_NE(ss, 1.0 * 1.0 + (b * b + b * b));
+  const double r = std::sqrt(ss);
+  const double a = (0.0 + r) * 0.5;
+  const double f = a / r;
+  Array dims = kxhost::row({4});
+  Array v = kxhost::column({0, 1, b, b});
+  expect_column(project(dims.get(), v.get()), {a, 1 * f, b * f, b * f});
+}
+
+TEST(Kxlorentz, DimsAsAColumnIsOneBlock) {
+  Array dims = kxhost::column({2, 1});
+  Array v2 = kxhost::column({-3, 4});
+  expect_column(project(dims.get(), v2.get()), {0.5, 0.5});
+  Array v3 = kxhost::column({-3, 4, -1});
+  EXPECT_EQ(kxtest::error_of("kxlorentz", 1, {dims.get(), v3.get()}), "kxlorentz: dim not compatible.");
+}
+
+TEST(Kxlorentz, OnlyTheFirstColumnOfVIsProjected) {
+  Array dims = kxhost::row({2, 1});
+  const std::vector<double> values = {-3, 4, -1, 9, 9, 9};
+  Array dense = kxhost::dense(3, 2, values);
+  Array sparse = kxhost::sparse_from_dense(3, 2, values);
+  expect_column(project(dims.get(), dense.get()), {0.5, 0.5, 0});
+  expect_column(project(dims.get(), sparse.get()), {0.5, 0.5, 0});
+  // A sparse first column with unstored entries expands to zeros there.
+  Array gaps = kxhost::sparse_from_dense(3, 2, {0, 4, 0, 1, 1, 1});
+  expect_column(project(dims.get(), gaps.get()), {2, 2, 0});
+}
+
+TEST(Kxlorentz, FillsSlotZeroWithNoOutputRequested) {
+  Array dims = kxhost::row({3});
+  Array v = kxhost::column({0, 3, 4});
+  expect_column(project(dims.get(), v.get(), 0), {2.5, 1.5, 2});
+}
+
+TEST(Kxlorentz, DocumentedMessages) {
+  Array dims = kxhost::row({2});
+  Array v = kxhost::column({1, 2});
+  Array v3 = kxhost::column({1, 2, 3});
+  const char *inputs = "kxlorentz: requires 2 input arguments.";
+  EXPECT_EQ(kxtest::error_of("kxlorentz", 1, {dims.get()}), inputs);
+  EXPECT_EQ(kxtest::error_of("kxlorentz", 1, {dims.get(), v.get(), v.get()}), inputs);
+  EXPECT_EQ(kxtest::error_of("kxlorentz", 2, {dims.get(), v.get()}),
+            "kxlorentz: requires 1 output argument.");
+  EXPECT_EQ(kxtest::error_of("kxlorentz", 2, {dims.get()}), inputs);  // inputs are counted first
+  EXPECT_EQ(kxtest::error_of("kxlorentz", 1, {dims.get(), v3.get()}), "kxlorentz: dim not compatible.");
+}
+
+TEST(Kxlorentz, BlockSizesThatCannotDescribeTheVector) {
+  Array v2 = kxhost::column({1, 2});
+  Array v3 = kxhost::column({1, 2, 3});
+  Array empty = kxhost::column({});
+  struct SizeCase {
+    const char *name;
+    std::vector<double> dims;
+    const mxArray *v;
+    const char *error;
+  };
+  const SizeCase cases[] = {
+      {"negative size, matching sum", {-1, 4}, v3.get(), "kxlorentz: block sizes must not be negative."},
+      {"negative size, other sum", {-1, 4}, v2.get(), "kxlorentz: dim not compatible."},
+      {"negative then positive, zero sum",
+       {2, -2},
+       empty.get(),
+       "kxlorentz: block sizes must not be negative."},
+      {"-Inf", {-kInf}, empty.get(), "kxlorentz: dim not compatible."},
+      {"Inf", {kInf}, v2.get(), "kxlorentz: dim not compatible."},
+      // INT64_MAX + INT64_MIN + 3 = 2 without overflow, but the first block would run far past the vector.
+      {"Inf and -Inf", {kInf, -kInf, 3}, v2.get(), "kxlorentz: block sizes must not be negative."},
+      // Four times 2^62 plus 3 wraps to 3 in 64-bit arithmetic: the sum must not be taken modulo 2^64.
+      {"running sum overflows",
+       {0x1p62, 0x1p62, 0x1p62, 0x1p62, 3},
+       v3.get(),
+       "kxlorentz: dim not compatible."},
+      {"size of 2^63 or more", {0x1p63, 0x1p64, 3}, v3.get(), "kxlorentz: dim not compatible."},
+  };
+  for (const SizeCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    Array dims = kxhost::row(c.dims);
+    EXPECT_EQ(kxtest::error_of("kxlorentz", 1, {dims.get(), c.v}), c.error);
+  }
+}
+
+TEST(Kxlorentz, RefusesInputsItCannotRead) {
+  Array dims = kxhost::row({2});
+  Array v = kxhost::column({1, 2});
+  std::vector<Array> bad;  // each with the two rows v must have
+  std::vector<Array> no_elements(2);
+  bad.push_back(kxhost::cell(2, 1, std::move(no_elements)));
+  bad.push_back(kxhost::complex_dense(2, 1, {2, 1}, {1, 0}));
+  for (mxClassID cls : {mxSINGLE_CLASS, mxINT32_CLASS, mxLOGICAL_CLASS, mxCHAR_CLASS})
+    bad.push_back(kxhost::of_class(cls, 2, 1));
+  for (const Array &a : bad) {
+    EXPECT_EQ(kxtest::error_of("kxlorentz", 1, {a.get(), v.get()}),
+              "kxlorentz: dims must be a real double array.");
+    EXPECT_EQ(kxtest::error_of("kxlorentz", 1, {dims.get(), a.get()}),
+              "kxlorentz: v must be a real double array.");
+  }
+  Array s = kxhost::structure({});
+  EXPECT_EQ(kxtest::error_of("kxlorentz", 1, {s.get(), v.get()}),
+            "kxlorentz: dims must be a real double array.");
+  // A v of another class with the wrong row count is refused for its rows first.
+  Array ints = kxhost::of_class(mxINT32_CLASS, 3, 1);
+  EXPECT_EQ(kxtest::error_of("kxlorentz", 1, {dims.get(), ints.get()}), "kxlorentz: dim not compatible.");
+
+  Array sparse_dims = kxhost::sparse_from_dense(1, 2, {1, 1});
+  EXPECT_EQ(kxtest::error_of("kxlorentz", 1, {sparse_dims.get(), v.get()}),
+            "kxlorentz: dims must not be sparse.");
+  Array no_rows = kxhost::dense(0, 2, {});
+  EXPECT_EQ(kxtest::error_of("kxlorentz", 1, {no_rows.get(), v.get()}),
+            "kxlorentz: dims must hold one size per column.");
+  Array no_column = kxhost::dense(2, 0, {});
+  Array sparse_no_column = kxhost::sparse(2, 0, {0}, {}, {});
+  EXPECT_EQ(kxtest::error_of("kxlorentz", 1, {dims.get(), no_column.get()}), "kxlorentz: v has no column.");
+  EXPECT_EQ(kxtest::error_of("kxlorentz", 1, {dims.get(), sparse_no_column.get()}),
+            "kxlorentz: v has no column.");
+}
+
+TEST(Kxlorentz, EmptyInputsGiveAnEmptyColumn) {
+  Array none = kxhost::dense(0, 0, {});
+  Array zero_blocks = kxhost::row({0, 0});
+  Array sparse_none = kxhost::sparse(0, 0, {0}, {}, {});
+  Array sparse_columns = kxhost::sparse(0, 3, {0, 0, 0, 0}, {}, {});
+  expect_column(project(none.get(), none.get()), {});
+  expect_column(project(zero_blocks.get(), sparse_none.get()), {});
+  expect_column(project(zero_blocks.get(), sparse_columns.get()), {});
+}
+
+}  // namespace
