@@ -1,0 +1,36 @@
+function varargout = kxspectral(varargin)
+%KXSPECTRAL  All eigenvalues, and optionally eigenvectors, of a symmetric matrix.
+%   [V, D, info] = kxspectral(A) returns the unit eigenvectors of A in the
+%   columns of V and the eigenvalues, in ascending order, on the diagonal
+%   of the sparse matrix D, so that A*V = V*D up to rounding. Every diagonal
+%   entry of D is stored, a zero eigenvalue included.
+%   [w, info] = kxspectral(A) and w = kxspectral(A) return the eigenvalues
+%   alone, in ascending order.
+%
+%   Only the upper triangle of A, diagonal included, is read: a non-symmetric
+%   A is taken as the symmetric matrix with that upper triangle. The work is
+%   done by LAPACK's divide-and-conquer driver dsyevd through its interface
+%   with 64-bit integers. info is LAPACK's INFO: 0 on success, -i when the
+%   i-th argument was illegal, a positive count when the algorithm failed to
+%   converge. The outputs are returned whatever info says.
+%
+%   Input   A     N-by-N real dense double matrix
+%   Output  V     N-by-N double, column j the eigenvector of the j-th eigenvalue
+%           D     N-by-N sparse diagonal matrix of the eigenvalues
+%           w     N-by-1 double, the eigenvalues in ascending order
+%           info  1-by-1 double
+%
+%   Errors (hosts may put text in front of these):
+%     kxspectral: requires at most 1 input argument.
+%     kxspectral: requires at most 3 output argument.
+%     kxspectral: matrix must be square.
+%     kxspectral: sparse matrix not allowed.
+%
+%   Example
+%     A = [2 1; 1 2];
+%     [V, D, info] = kxspectral(A);    % diag(D) = [1; 3], info = 0
+%     w = kxspectral(A)                % [1; 3]
+%
+%   See also EIG, KXSPECTRAL_RANGE, KX_MAKE, KX_SELFTEST.
+error('kxspectral: the plug-in is not built; run kx_make.');
+end
