@@ -1,0 +1,23 @@
+function [nbal, scale1, scale2] = kxnewton_balance_m(nbal, iter, acc1, acc2, X5, X6, X7, X8, X9, X10)
+% KXNEWTON_BALANCE_M  The rule of kxnewton_balance in the Octave language:
+% at a checkpoint (a multiple of 203) up to 9999, rebalance when the group
+% norms are more than 4 apart and max(acc2, acc1) is below 0.5.
+  c = double(int32(fix(nbal)));
+  k = double(int32(fix(iter)));
+  scale1 = 1;
+  scale2 = 1;
+  if mod(k, 203) == 0
+    [g1, g2, ratio] = kx_balance_norms_m(X5, X6, X7, X8, X9, X10);
+    if acc2 > acc1
+      acc = acc2;
+    else
+      acc = acc1;
+    end
+    if ratio > 4 && acc < 0.5 && k <= 9999
+      c = c + 1;
+      scale1 = g1;
+      scale2 = g2;
+    end
+  end
+  nbal = c;
+end
