@@ -6,7 +6,7 @@ BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DKX_WERROR=ON
 
-.PHONY: all deps build demo test test-asan clean
+.PHONY: all deps build demo test test-asan dist clean
 
 all: build
 
@@ -30,6 +30,11 @@ test-asan: deps
 	cmake -S . -B $(BUILD_ASAN) -G Ninja $(CMAKE_ARGS) -DKX_SANITIZE=ON -DKX_OCTAVE=OFF
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS)
+
+# The Octave package kx-<version>.tar.gz, made in $(BUILD)/; `pkg install`
+# builds the plug-ins from it.
+dist:
+	scripts/make-dist.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)

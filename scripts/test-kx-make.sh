@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds every plug-in with the toolbox's kx_make, as a user would from
+# inside Octave, into a fresh folder outside the source tree, and runs the
+# self-test against that folder.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$1"
+rm -rf "$out"
+octave-cli --no-gui --no-window-system --quiet --eval "
+  addpath('$root/toolbox');
+  kx_make('outdir', '$out');
+  addpath('$root/tests/octave');
+  exit(kx_run_tests('$out') > 0)"
