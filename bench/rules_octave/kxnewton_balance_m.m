@@ -4,20 +4,15 @@ function [nbal, scale1, scale2] = kxnewton_balance_m(nbal, iter, acc1, acc2, X5,
 % norms are more than 4 apart and max(acc2, acc1) is below 0.5.
   c = double(int32(fix(nbal)));
   k = double(int32(fix(iter)));
-  scale1 = 1;
-  scale2 = 1;
-  if mod(k, 203) == 0
-    [g1, g2, ratio] = kx_balance_norms_m(X5, X6, X7, X8, X9, X10);
-    if acc2 > acc1
-      acc = acc2;
-    else
-      acc = acc1;
-    end
-    if ratio > 4 && acc < 0.5 && k <= 9999
-      c = c + 1;
-      scale1 = g1;
-      scale2 = g2;
-    end
+  if acc2 > acc1
+    acc = acc2;
+  else
+    acc = acc1;
   end
-  nbal = c;
+  if acc < 0.5 && k <= 9999
+    bound = 4;
+  else
+    bound = Inf;
+  end
+  [nbal, scale1, scale2] = kx_balance_m(c, mod(k, 203) == 0, bound, X5, X6, X7, X8, X9, X10);
 end
