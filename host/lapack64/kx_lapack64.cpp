@@ -1,0 +1,48 @@
+// The private 64-bit LAPACK bridge of the Octave and standalone hosts. It is
+// linked against the static ILP64 OpenBLAS with every symbol of the archive
+// hidden, so the plug-ins reach the 64-bit routines through these two entries
+// even in a process that has a 32-bit LAPACK loaded globally under the plain
+// names. The entries take the modules' argument lists and add the Fortran
+// hidden string lengths, 1 for each one-letter argument.
+#include <cstddef>
+
+#include "kx_lapack.h"
+
+namespace {
+
+constexpr size_t kOneLetter = 1;
+
+}  // namespace
+
+extern "C" {
+
+void dsyevd_(const char *jobz, const char *uplo, const int64_t *n, double *a, const int64_t *lda, double *w,
+             double *work, const int64_t *lwork, int64_t *iwork, const int64_t *liwork, int64_t *info,
+             size_t jobz_len, size_t uplo_len);
+
+void dsyevx_(const char *jobz, const char *range, const char *uplo, const int64_t *n, double *a,
+             const int64_t *lda, const double *vl, const double *vu, const int64_t *il, const int64_t *iu,
+             const double *abstol, int64_t *m, double *w, double *z, const int64_t *ldz, double *work,
+             const int64_t *lwork, int64_t *iwork, int64_t *ifail, int64_t *info, size_t jobz_len,
+             size_t range_len, size_t uplo_len);
+
+// LAPACK reports an illegal argument through INFO; the library's own handler
+// would print a line as well. The modules report nothing but their results,
+// so this silent handler replaces the archive's (which is weak for the purpose).
+void xerbla_(const char *, const int64_t *, size_t) {}
+
+void kx_dsyevd64(const char *jobz, const char *uplo, const int64_t *n, double *a, const int64_t *lda,
+                 double *w, double *work, const int64_t *lwork, int64_t *iwork, const int64_t *liwork,
+                 int64_t *info) {
+  dsyevd_(jobz, uplo, n, a, lda, w, work, lwork, iwork, liwork, info, kOneLetter, kOneLetter);
+}
+
+void kx_dsyevx64(const char *jobz, const char *range, const char *uplo, const int64_t *n, double *a,
+                 const int64_t *lda, const double *vl, const double *vu, const int64_t *il, const int64_t *iu,
+                 const double *abstol, int64_t *m, double *w, double *z, const int64_t *ldz, double *work,
+                 const int64_t *lwork, int64_t *iwork, int64_t *ifail, int64_t *info) {
+  dsyevx_(jobz, range, uplo, n, a, lda, vl, vu, il, iu, abstol, m, w, z, ldz, work, lwork, iwork, ifail, info,
+          kOneLetter, kOneLetter, kOneLetter);
+}
+
+}  // extern "C"

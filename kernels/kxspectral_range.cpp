@@ -1,0 +1,109 @@
+// [Z, w, m, info] = kxspectral_range(A, lo, hi, opts): the eigenvalues of a
+// dense real symmetric matrix in the interval (lo, hi], or the lo-th to hi-th
+// of them, or all, with or without eigenvectors, by LAPACK's expert driver.
+// Only the upper triangle of A is read.
+#include <cstdio>
+#include <cstring>
+
+#include "kx_lapack.h"
+#include "kx_mex.h"
+#include "symmetric_eigen.h"
+
+namespace {
+
+constexpr const char *kLabel = "kxspectral_select";
+enum { IN_A = 0, IN_LO, IN_HI, IN_OPTS, IN_COUNT };
+enum { OUT_Z = 0, OUT_W, OUT_M, OUT_INFO };
+
+// Codes of opts.jobz and opts.range; every other value selects eigenvectors
+// and the whole spectrum.
+constexpr int64_t kJobzValuesOnly = 2;
+constexpr int64_t kRangeValueInterval = 2;
+constexpr int64_t kRangeIndexInterval = 3;
+constexpr char kRangeAll[] = "A";
+constexpr char kRangeValues[] = "V";
+constexpr char kRangeIndices[] = "I";
+
+// LAPACK's minimum workspace lengths of dsyevx_.
+int64_t work_length(int64_t n) { return 8 * n; }
+int64_t iwork_length(int64_t n) { return 5 * n; }
+
+// The first double of the field `name` of opts' first element; a missing
+// field, or one without a real double to read, ends the call.
+double option(const mxArray *opts, const char *name) {
+  char what[64];
+  std::snprintf(what, sizeof what, "opts.%s", name);
+  const mxArray *field = mxGetField(opts, 0, name);
+  if (field == nullptr) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%s is missing.", what);
+    kx::fail(kLabel, text);
+  }
+  return kx::scalar_arg(field, kLabel, what);
+}
+
+// The selected eigenpairs of the n-by-n matrix a (n >= 1), computed on a copy
+// taken after the workspaces: eigenvalues ascending into w, with jobz "V"
+// their eigenvectors into the columns of z. The bounds not used by `range`
+// are not read by LAPACK. Returns LAPACK's INFO; M goes to *m.
+int64_t select_eigenpairs(const char *jobz, const char *range, const double *a, int64_t n, double vl,
+                          double vu, int64_t il, int64_t iu, double abstol, double *w, double *z,
+                          int64_t *m) {
+  const int64_t lwork = work_length(n);
+  double *work = static_cast<double *>(mxCalloc(static_cast<size_t>(lwork), sizeof(double)));
+  int64_t *iwork = static_cast<int64_t *>(mxCalloc(static_cast<size_t>(iwork_length(n)), sizeof(int64_t)));
+  int64_t *ifail = static_cast<int64_t *>(mxCalloc(static_cast<size_t>(n), sizeof(int64_t)));
+  double *copy =
+      static_cast<double *>(mxCalloc(static_cast<size_t>(n) * static_cast<size_t>(n), sizeof(double)));
+  std::memcpy(copy, a, static_cast<size_t>(n) * static_cast<size_t>(n) * sizeof(double));
+  int64_t info = 0;
+  KX_DSYEVX(jobz, range, kx::kUpperTriangle, &n, copy, &n, &vl, &vu, &il, &iu, &abstol, m, w, z, &n, work,
+            &lwork, iwork, ifail, &info);
+  return info;
+}
+
+}  // namespace
+
+void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+  if (nrhs > 4) mexErrMsgTxt("kxspectral_select: requires at most 4 input arguments.");
+  if (nlhs > 4) mexErrMsgTxt("kxspectral_select: requires at most 4 output argument.");
+  if (nrhs < 1) kx::fail(kLabel, "requires 4 input arguments.");
+  const size_t n = kx::symmetric_order(prhs[IN_A], kLabel);
+  if (nrhs < IN_COUNT) kx::fail(kLabel, "requires 4 input arguments.");
+  const mxArray *opts = prhs[IN_OPTS];
+  if (!mxIsStruct(opts) || mxGetNumberOfElements(opts) == 0)
+    kx::fail(kLabel, "opts must be a non-empty structure.");
+
+  const double abstol = option(opts, "abstol");
+  const char *jobz =
+      kx::truncate_i64(option(opts, "jobz")) == kJobzValuesOnly ? kx::kJobValues : kx::kJobVectors;
+  const int64_t range_code = kx::truncate_i64(option(opts, "range"));
+  const char *range = kRangeAll;
+  double vl = 0.0, vu = 0.0;
+  int64_t il = 0, iu = 0;
+  if (range_code == kRangeValueInterval) {
+    range = kRangeValues;
+    vl = kx::scalar_arg(prhs[IN_LO], kLabel, "lo");
+    vu = kx::scalar_arg(prhs[IN_HI], kLabel, "hi");
+  } else if (range_code == kRangeIndexInterval) {
+    range = kRangeIndices;
+    il = kx::truncate_i64(kx::scalar_arg(prhs[IN_LO], kLabel, "lo"));
+    iu = kx::truncate_i64(kx::scalar_arg(prhs[IN_HI], kLabel, "hi"));
+  }
+
+  // Output 1 always exists; the others only where the caller has room.
+  plhs[OUT_Z] = mxCreateDoubleMatrix(n, n, mxREAL);
+  if (nlhs > OUT_W) plhs[OUT_W] = mxCreateDoubleMatrix(n, 1, mxREAL);
+  if (nlhs > OUT_M) plhs[OUT_M] = kx::scalar_out(0.0);
+  if (nlhs > OUT_INFO) plhs[OUT_INFO] = kx::scalar_out(0.0);
+  // An empty matrix selects nothing and has no leading dimension LAPACK accepts.
+  if (n == 0) return;
+
+  // Eigenvalues nobody asked for still need somewhere to go.
+  double *w = nlhs > OUT_W ? mxGetPr(plhs[OUT_W]) : static_cast<double *>(mxCalloc(n, sizeof(double)));
+  int64_t m = 0;
+  const int64_t info = select_eigenpairs(jobz, range, mxGetPr(prhs[IN_A]), static_cast<int64_t>(n), vl, vu,
+                                         il, iu, abstol, w, mxGetPr(plhs[OUT_Z]), &m);
+  if (nlhs > OUT_M) *mxGetPr(plhs[OUT_M]) = static_cast<double>(m);
+  if (nlhs > OUT_INFO) *mxGetPr(plhs[OUT_INFO]) = static_cast<double>(info);
+}
