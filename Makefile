@@ -3,10 +3,13 @@
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
+BUILD_FUZZ ?= build-fuzz
+BUILD_CROSS ?= build-crosscheck
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DKX_WERROR=ON
 
-.PHONY: all deps build demo test test-asan dist clean
+.PHONY: all deps build demo test test-asan fuzz crosscheck dist clean
 
 all: build
 
@@ -31,10 +34,25 @@ test-asan: deps
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS)
 
+# Every module under libFuzzer for FUZZ_SECONDS (several modules at once),
+# plug-ins and host instrumented with ASan and UBSan; `make test` runs a
+# short pass.
+fuzz: deps
+	cmake -S . -B $(BUILD_FUZZ) -G Ninja $(CMAKE_ARGS) -DCMAKE_CXX_COMPILER=clang++ -DKX_FUZZ=ON \
+	  -DKX_OCTAVE=OFF -DKX_TESTS=OFF -DKX_BENCH=OFF
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target kx_fuzz kx_fuzz_seeds
+	FUZZ_SECONDS=$(FUZZ_SECONDS) tests/fuzz/run.sh $(BUILD_FUZZ)
+
+# The same corpus of calls through g++ and clang++ builds, -O0 and -O3, the
+# default target and -march=native, and an aarch64 build under qemu-user:
+# every result compared bit for bit.
+crosscheck: deps
+	tests/crosscheck/run.sh $(BUILD_CROSS)
+
 # The Octave package kx-<version>.tar.gz, made in $(BUILD)/; `pkg install`
 # builds the plug-ins from it.
 dist:
 	scripts/make-dist.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_CROSS)

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang binutils make
+  cmake ninja-build g++ clang libclang-rt-14-dev binutils make
+  g++-aarch64-linux-gnu qemu-user
   libgtest-dev libbenchmark-dev
   octave liboctave-dev
   libopenblas64-pthread-dev

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The cross-build check: one corpus of calls of the ten bit-exact modules,
+# run by plug-ins built with g++ and clang++, at -O0 and -O3, for the default
+# target and -march=native, and for aarch64 under qemu-user; the results of
+# each pair are compared bit for bit.
+#
+#   tests/crosscheck/run.sh OUTDIR [x86]     (x86: leave out the aarch64 build)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+out=$1
+parts=${2:-all}
+seed=20240607
+per_module=1200
+jobs=$(nproc)
+mkdir -p "$out"
+
+modules=(kxfrobenius kxlorentz kxtrisubst kxnewton_balance kxsplit_balance kxnewton_split_penalty_adapt
+         kxsplit_penalty_adapt kxnewton_inner_penalty_adapt kxnewton_split_penalty_restart
+         kxnewton_inner_penalty_restart)
+targets=(kx_crosscheck)
+for m in "${modules[@]}"; do targets+=("${m}_standalone"); done
+
+# build NAME CMAKE_ARGS...: the runner and the ten plug-ins of one configuration.
+build() {
+  local name=$1
+  shift
+  echo "building $name"
+  cmake -S . -B "$out/$name" -G Ninja -DKX_OCTAVE=OFF -DKX_TESTS=OFF -DKX_BENCH=OFF -DKX_LAPACK=OFF \
+    -DKX_WERROR=ON "$@" > "$out/$name.configure.log"
+  cmake --build "$out/$name" -j "$jobs" --target "${targets[@]}" > "$out/$name.build.log"
+}
+
+# run NAME [EMULATOR...]: the corpus through one configuration's plug-ins.
+run() {
+  local name=$1
+  shift
+  "$@" "$out/$name/tests/crosscheck/kx_crosscheck" run "$out/$name/standalone" \
+    < "$out/corpus.txt" > "$out/$name.results"
+}
+
+build gcc-O2 -DCMAKE_CXX_COMPILER=g++ -DKX_OPT=-O2
+build gcc-O0 -DCMAKE_CXX_COMPILER=g++ -DKX_OPT=-O0
+build gcc-O3 -DCMAKE_CXX_COMPILER=g++ -DKX_OPT=-O3
+build gcc-native -DCMAKE_CXX_COMPILER=g++ "-DKX_OPT=-O2 -march=native"
+build clang-O2 -DCMAKE_CXX_COMPILER=clang++ -DKX_OPT=-O2
+"$out/gcc-O2/tests/crosscheck/kx_crosscheck" generate $seed $per_module > "$out/corpus.txt"
+for name in gcc-O2 gcc-O0 gcc-O3 gcc-native clang-O2; do run "$name"; done
+
+pairs=("gcc-O2 clang-O2" "gcc-O0 gcc-O3" "gcc-O2 gcc-native")
+if [ "$parts" != x86 ]; then
+  build aarch64 -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" -DKX_OPT=-O2
+  run aarch64 qemu-aarch64 -L /usr/aarch64-linux-gnu
+  pairs+=("gcc-O2 aarch64")
+fi
+
+status=0
+for p in "${pairs[@]}"; do
+  read -r a b <<< "$p"
+  echo "$a vs $b:"
+  "$out/gcc-O2/tests/crosscheck/kx_crosscheck" compare "$out/$a.results" "$out/$b.results" || status=1
+done
+exit $status
