@@ -11,25 +11,17 @@ function [sigma, low, high] = kxnewton_inner_penalty_adapt_m(sigma, low, high, i
     return;
   end
   T = 0.7 * reference(1);
-  M = rule_max(a, T);
+  M = kx_rule_max_m(a, T);
   if b > 2 * M
     sigma = capped(sigma * 1.5625);
   elseif b > 1.3 * M
     sigma = capped(sigma * 1.25);
   end
-  if a > 2 * rule_max(b, T)
+  if a > 2 * kx_rule_max_m(b, T)
     sigma = sigma / 1.25;
     if sigma < 0.001
       sigma = 0.001;
     end
-  end
-end
-
-function z = rule_max(x, y)
-  if x > y
-    z = x;
-  else
-    z = y;
   end
 end
 
