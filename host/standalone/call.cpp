@@ -23,6 +23,7 @@ struct CallContext {
 // The call in progress; the host serves one call at a time, as MATLAB does.
 CallContext *current_call = nullptr;
 size_t allocation_limit = size_t{1} << 31;
+bool input_checks = true;
 
 [[noreturn]] void out_of_memory() {
   if (current_call == nullptr) throw std::bad_alloc();
@@ -32,6 +33,8 @@ size_t allocation_limit = size_t{1} << 31;
 }  // namespace
 
 void set_allocation_limit(size_t bytes) { allocation_limit = bytes; }
+
+void set_input_checks(bool on) { input_checks = on; }
 
 size_t element_count(size_t m, size_t n) { return (n != 0 && m > SIZE_MAX / n) ? SIZE_MAX : m * n; }
 
@@ -69,7 +72,7 @@ Plugin::~Plugin() { dlclose(handle_); }
 CallResult Plugin::call(int nlhs, const std::vector<const mxArray *> &inputs) const {
   const int nrhs = static_cast<int>(inputs.size());
   std::vector<std::string> before;
-  for (const mxArray *in : inputs) before.push_back(in ? snapshot(in) : std::string());
+  for (const mxArray *in : inputs) before.push_back(in && input_checks ? snapshot(in) : std::string());
 
   // Exactly as many slots as the host promises, so a write past them is caught.
   const size_t slots = static_cast<size_t>(std::max(nlhs, 1));
@@ -116,7 +119,7 @@ CallResult Plugin::call(int nlhs, const std::vector<const mxArray *> &inputs) co
 
   for (int i = 0; i < nrhs; ++i) {
     if (prhs[i] != inputs[i]) ctx.violations.push_back("input slot " + std::to_string(i) + " was replaced");
-    if (inputs[i] && snapshot(inputs[i]) != before[i])
+    if (inputs[i] && input_checks && snapshot(inputs[i]) != before[i])
       ctx.violations.push_back("input " + std::to_string(i) + " was changed");
   }
   result.violations = std::move(ctx.violations);

@@ -65,4 +65,8 @@ class Plugin {
 // Upper bound of one allocation; larger requests end the call with "Out of memory.".
 void set_allocation_limit(size_t bytes);
 
+// Whether a call snapshots its inputs to find changes (on by default).
+// Benchmarks turn it off to time the module rather than the snapshots.
+void set_input_checks(bool on);
+
 }  // namespace kxhost
