@@ -19,9 +19,9 @@ function [nbal, scale1, scale2] = kx_balance_m(c, measure, bound, X5, X6, X7, X8
   n8 = sqrt(squares_of(X8));
   n9 = sqrt(squares_of(X9));
   n10 = sqrt(squares_of(X10));
-  g1 = rule_max(n5, n10);
-  g2 = rule_max(rule_max(n6, n7), rule_max(n8, n9));
-  if bound == -Inf || rule_max(g1 / g2, g2 / g1) > bound
+  g1 = kx_rule_max_m(n5, n10);
+  g2 = kx_rule_max_m(kx_rule_max_m(n6, n7), kx_rule_max_m(n8, n9));
+  if bound == -Inf || kx_rule_max_m(g1 / g2, g2 / g1) > bound
     nbal = c + 1;
     scale1 = g1;
     scale2 = g2;
@@ -36,13 +36,5 @@ function s = squares_of(X)
     end
   else
     s = full(sum(X(:) .^ 2));
-  end
-end
-
-function z = rule_max(x, y)
-  if x > y
-    z = x;
-  else
-    z = y;
   end
 end

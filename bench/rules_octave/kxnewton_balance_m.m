@@ -4,15 +4,10 @@ function [nbal, scale1, scale2] = kxnewton_balance_m(nbal, iter, acc1, acc2, X5,
 % norms are more than 4 apart and max(acc2, acc1) is below 0.5.
   c = double(int32(fix(nbal)));
   k = double(int32(fix(iter)));
-  if acc2 > acc1
-    acc = acc2;
-  else
-    acc = acc1;
-  end
-  if acc < 0.5 && k <= 9999
+  if kx_rule_max_m(acc2, acc1) < 0.5 && k <= 9999
     bound = 4;
   else
-    bound = Inf;
+    bound = Inf;  % measured at a checkpoint all the same, never rebalanced
   end
   [nbal, scale1, scale2] = kx_balance_m(c, mod(k, 203) == 0, bound, X5, X6, X7, X8, X9, X10);
 end

@@ -28,10 +28,5 @@ function sigma = kxnewton_inner_penalty_restart_m(sigma, ratio, regime, level)
   else
     factor = 1;
   end
-  sigma = factor * sigma;
-  if sigma < 0.001
-    sigma = 0.001;
-  elseif sigma > cap
-    sigma = cap;
-  end
+  sigma = kx_restart_value_m(factor, sigma, 0.001, cap);
 end

@@ -13,10 +13,5 @@ function sigma = kxnewton_split_penalty_restart_m(sigma, ratio)
   else
     factor = 1;
   end
-  sigma = factor * sigma;
-  if sigma < 0.001
-    sigma = 0.001;
-  elseif sigma > 500
-    sigma = 500;
-  end
+  sigma = kx_restart_value_m(factor, sigma, 0.001, 500);
 end
