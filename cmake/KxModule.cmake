@@ -1,8 +1,10 @@
-# kx_add_module(<name> <source> [LAPACK])
+# kx_add_module(<name> <source> [LAPACK] [BENCH])
 #
 # Builds one module as a plug-in for every host: build/standalone/<name>.mex
 # against our own host headers and build/octave/<name>.mex against Octave's.
-# LAPACK modules also link the private 64-bit LAPACK bridge.
+# LAPACK modules also link the private 64-bit LAPACK bridge. BENCH builds a
+# benchmark's own plug-in the same way into build/bench/<host>/; it is no
+# module, so the suites that run over every module do not see it.
 set(KX_MEX_MAP ${CMAKE_CURRENT_LIST_DIR}/mex.map)
 set(KX_OUTPUT_DIR ${CMAKE_BINARY_DIR})
 set(KX_MODULES "" CACHE INTERNAL "")
@@ -14,9 +16,13 @@ if(KX_OCTAVE)
 endif()
 
 function(kx_add_module name source)
-  cmake_parse_arguments(ARG "LAPACK" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "LAPACK;BENCH" "" "" ${ARGN})
   if(ARG_LAPACK AND NOT KX_LAPACK)
     return()
+  endif()
+  set(output_dir ${KX_OUTPUT_DIR})
+  if(ARG_BENCH)
+    set(output_dir ${KX_OUTPUT_DIR}/bench)
   endif()
   set(hosts standalone)
   if(KX_OCTAVE)
@@ -27,7 +33,7 @@ function(kx_add_module name source)
     add_library(${target} MODULE ${source})
     set_target_properties(${target} PROPERTIES
       OUTPUT_NAME ${name} PREFIX "" SUFFIX ".mex"
-      LIBRARY_OUTPUT_DIRECTORY ${KX_OUTPUT_DIR}/${host}
+      LIBRARY_OUTPUT_DIRECTORY ${output_dir}/${host}
       LINK_DEPENDS ${KX_MEX_MAP})
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/host ${PROJECT_SOURCE_DIR}/kernels
                                                ${PROJECT_SOURCE_DIR}/newton)
@@ -45,5 +51,7 @@ function(kx_add_module name source)
       set_target_properties(${target} PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
     endif()
   endforeach()
-  set(KX_MODULES ${KX_MODULES} ${name} CACHE INTERNAL "")
+  if(NOT ARG_BENCH)
+    set(KX_MODULES ${KX_MODULES} ${name} CACHE INTERNAL "")
+  endif()
 endfunction()
