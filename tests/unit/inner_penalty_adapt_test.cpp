@@ -137,20 +137,8 @@ TEST(InnerPenaltyAdapt, Messages) {
 }
 
 TEST(InnerPenaltyAdapt, RefusesInputsItCannotRead) {
-  Array one = kxhost::scalar(1), none = kxhost::dense(0, 0, {}), empty_column = kxhost::dense(0, 1, {});
-  Array cell = kxhost::cell(0, 0, {}), complex = kxhost::complex_dense(1, 1, {1}, {1});
-  Array int32 = kxhost::of_class(mxINT32_CLASS, 1, 1), single = kxhost::of_class(mxSINGLE_CLASS, 1, 1);
-  const mxArray *misfits[] = {none.get(),    empty_column.get(), cell.get(),
-                              complex.get(), int32.get(),        single.get()};
-  for (size_t k = 0; k < 7; ++k) {
-    const std::string expected = "kxnewton_inner_penalty_adapt: input " + std::to_string(k + 1) +
-                                 " must be a non-empty real double array.";
-    for (const mxArray *bad : misfits) {
-      kxtest::Inputs inputs(7, one.get());
-      inputs[k] = bad;
-      EXPECT_EQ(kxtest::error_of(kModule, 3, inputs), expected);
-    }
-  }
+  Array one = kxhost::scalar(1);
+  kxtest::expect_scalars_refused(kModule, 3, kxtest::Inputs(7, one.get()), kModule, {0, 1, 2, 3, 4, 5, 6});
 }
 
 }  // namespace

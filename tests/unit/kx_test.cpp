@@ -43,4 +43,26 @@ double scalar_out(const kxhost::CallResult &r, size_t k) {
   return v[0];
 }
 
+void expect_scalars_refused(const std::string &module, int nlhs, const Inputs &valid,
+                            const std::string &label, const std::vector<size_t> &positions) {
+  std::vector<Array> misfits;
+  misfits.push_back(kxhost::dense(0, 0, {}));
+  misfits.push_back(kxhost::dense(1, 0, {}));
+  misfits.push_back(kxhost::dense(0, 3, {}));
+  misfits.push_back(kxhost::complex_dense(1, 1, {1}, {1}));
+  for (mxClassID cls : {mxSINGLE_CLASS, mxINT32_CLASS, mxLOGICAL_CLASS, mxCHAR_CLASS})
+    misfits.push_back(kxhost::of_class(cls, 1, 1));
+  misfits.push_back(kxhost::cell(0, 0, {}));
+  misfits.push_back(kxhost::structure({}));
+  for (size_t pos : positions) {
+    const std::string expected =
+        label + ": input " + std::to_string(pos + 1) + " must be a non-empty real double array.";
+    for (const Array &bad : misfits) {
+      Inputs inputs = valid;
+      inputs[pos] = bad.get();
+      EXPECT_EQ(error_of(module, nlhs, inputs), expected) << module;
+    }
+  }
+}
+
 }  // namespace kxtest

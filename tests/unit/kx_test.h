@@ -29,6 +29,13 @@ std::vector<double> out(const kxhost::CallResult &r, size_t k);
 // The single value of output k, which must be 1-by-1.
 double scalar_out(const kxhost::CallResult &r, size_t k);
 
+// Checks that the module refuses, at each input position in `positions`
+// (0-based), every array a scalar cannot be read from (empty, complex,
+// another class, a cell, a struct) with "label: input N must be a non-empty
+// real double array.". The other inputs are those of `valid`.
+void expect_scalars_refused(const std::string &module, int nlhs, const Inputs &valid,
+                            const std::string &label, const std::vector<size_t> &positions);
+
 inline uint64_t bits(double x) { return std::bit_cast<uint64_t>(x); }
 
 }  // namespace kxtest

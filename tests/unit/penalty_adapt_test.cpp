@@ -337,37 +337,29 @@ TEST(PenaltyAdapt, Messages) {
 // Inputs the documented checks leave open end with a clear error, after those
 // checks and before any output exists.
 TEST(PenaltyAdapt, RefusesInputsItCannotRead) {
-  Array one = kxhost::scalar(1), none = kxhost::dense(0, 0, {}), empty_row = kxhost::dense(1, 0, {});
+  Array one = kxhost::scalar(1), none = kxhost::dense(0, 0, {}),
+        sparse = kxhost::sparse_from_dense(1, 1, {1});
   Array cell = kxhost::cell(0, 0, {}), complex = kxhost::complex_dense(1, 1, {1}, {1});
-  Array int32 = kxhost::of_class(mxINT32_CLASS, 1, 1), single = kxhost::of_class(mxSINGLE_CLASS, 1, 12);
-  Array logical = kxhost::of_class(mxLOGICAL_CLASS, 1, 1), sparse = kxhost::sparse_from_dense(1, 1, {1});
-  const mxArray *scalar_misfits[] = {none.get(),    empty_row.get(), cell.get(),
-                                     complex.get(), int32.get(),     logical.get()};
-  const mxArray *sample_misfits[] = {cell.get(), complex.get(), single.get(), logical.get()};
+  Array single = kxhost::of_class(mxSINGLE_CLASS, 1, 12), logical = kxhost::of_class(mxLOGICAL_CLASS, 1, 1);
 
   for (const char *module : {kNewton, kSplit}) {
-    const size_t count = std::string(module) == kNewton ? 8 : 7;
-    kxtest::Inputs base(count, one.get());
-    base[6] = none.get();
-    for (size_t k = 0; k < count; ++k) {
-      if (k == 6) continue;
-      const std::string expected =
-          "kxpenalty_adapt: input " + std::to_string(k + 1) + " must be a non-empty real double array.";
-      for (const mxArray *bad : scalar_misfits) {
-        kxtest::Inputs inputs = base;
-        inputs[k] = bad;
-        EXPECT_EQ(kxtest::error_of(module, 3, inputs), expected) << module;
-      }
-      // The sparse check on input 7 comes first.
-      kxtest::Inputs inputs = base;
-      inputs[k] = none.get();
-      inputs[6] = sparse.get();
-      EXPECT_EQ(kxtest::error_of(module, 3, inputs), "kxpenalty_adapt: 7th input cannot be sparse.");
-    }
+    const bool newton = std::string(module) == kNewton;
+    kxtest::Inputs valid(newton ? 8 : 7, one.get());
+    valid[kx::IN_RATIO_SAMPLES] = none.get();
+    std::vector<size_t> scalars = {0, 1, 2, 3, 4, 5};
+    if (newton) scalars.push_back(7);
+    kxtest::expect_scalars_refused(module, 3, valid, "kxpenalty_adapt", scalars);
+
+    // The sparse check on input 7 comes first.
+    kxtest::Inputs inputs = valid;
+    inputs[kx::IN_SIGMA] = none.get();
+    inputs[kx::IN_RATIO_SAMPLES] = sparse.get();
+    EXPECT_EQ(kxtest::error_of(module, 3, inputs), "kxpenalty_adapt: 7th input cannot be sparse.");
+
     // Input 7 is checked on every call, not only at sample-rule boundaries.
-    for (const mxArray *bad : sample_misfits) {
-      kxtest::Inputs inputs = base;
-      inputs[6] = bad;
+    for (const mxArray *bad : {cell.get(), complex.get(), single.get(), logical.get()}) {
+      inputs = valid;
+      inputs[kx::IN_RATIO_SAMPLES] = bad;
       EXPECT_EQ(kxtest::error_of(module, 3, inputs), "kxpenalty_adapt: input 7 must be a real double array.")
           << module;
     }
