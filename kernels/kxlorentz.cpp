@@ -39,7 +39,7 @@ void expand_first_column(const mwIndex *jc, const mwIndex *ir, const double *pr,
 }
 
 // Projects one non-empty block (head u[0], tail u[1 … len-1]) onto the cone
-// ‖tail‖ ≤ head.
+// ‖tail‖ ≤ head, into a y that holds zeros.
 void project_block(const double *u, double *y, int64_t len) {
   double ss = 0.0;
   for (int64_t i = 1; i < len; ++i) ss = ss + u[i] * u[i];
@@ -55,10 +55,9 @@ void project_block(const double *u, double *y, int64_t len) {
   } else if (t >= 0) {
     // Inside the cone (a -0 head included): unchanged, bit for bit.
     std::memcpy(y, u, static_cast<size_t>(len) * sizeof(double));
-  } else {
-    // Inside the polar cone, or a NaN head: the origin.
-    for (int64_t i = 0; i < len; ++i) y[i] = 0.0;
   }
+  // Otherwise the block lies in the polar cone, or its head is NaN: it
+  // projects to the origin, the zeros y was created with.
 }
 
 void project(const int64_t *off, int64_t count, const double *u, double *y) {
