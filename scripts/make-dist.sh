@@ -2,7 +2,7 @@
 # Makes the Octave package kx-<version>.tar.gz in the folder given (default
 # build/) and prints its path. The layout is Octave's:
 #   DESCRIPTION, COPYING
-#   inst/  the self-test, installed as it is
+#   inst/  the self-test and its checks, installed as they are
 #   src/   the module sources, the toolbox's build script and help files, and
 #          a Makefile that builds the plug-ins and the LAPACK bridge into inst/
 set -euo pipefail
@@ -24,6 +24,8 @@ cp "$root"/host/*.h "$pkg/src/host/"
 cp -r "$root/host/lapack64" "$pkg/src/host/"
 cp -r "$root/kernels" "$root/newton" "$root/split" "$pkg/src/"
 cp "$root/cmake/mex.map" "$pkg/src/cmake/"
+cp "$root/toolbox/kx_selftest.m" "$pkg/inst/"
+cp -r "$root/toolbox/private" "$pkg/inst/"
 
 mkdir -p "$out"
 tar -C "$stage" -czf "$out/$name.tar.gz" "$name"

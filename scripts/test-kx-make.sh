@@ -9,5 +9,4 @@ rm -rf "$out"
 octave-cli --no-gui --no-window-system --quiet --eval "
   addpath('$root/toolbox');
   kx_make('outdir', '$out');
-  addpath('$root/tests/octave');
-  exit(kx_run_tests('$out') > 0)"
+  exit(kx_selftest('$out') > 0)"

@@ -14,5 +14,4 @@ octave-cli --no-gui --no-window-system --quiet --eval "
   pkg('global_list', '$prefix/octave_packages_global');
   pkg('install', '-local', '$tarball');
   pkg('load', 'kx');
-  addpath('$root/tests/octave');
-  exit(kx_run_tests(fileparts(which('kxlorentz'))) > 0)"
+  exit(kx_selftest() > 0)"

@@ -1,7 +1,12 @@
 function t = test_demo(t)
 % The demo's problems with known answers: a module that computes a wrong
 % eigenpair, norm, penalty or scale shows here as a wrong theta or distance.
-  addpath(fullfile(fileparts(mfilename('fullpath')), '..', '..', 'examples'));
+  examples = fullfile(fileparts(mfilename('fullpath')), '..', '..', 'examples');
+  if ~exist(examples, 'dir')
+    fprintf('demo: no examples folder beside the toolbox (an installed package); its checks skipped\n');
+    return;
+  end
+  addpath(examples);
 
   c7 = cos(pi / 7);
   petersen = theta_graph('petersen');

@@ -25,7 +25,7 @@ function t = test_kxlorentz(t)
   t = kx_check(t, kx_same_bits(kxlorentz(2, [-0; 0]), [-0; 0]), 'kxlorentz: -0 head is copied');
 
   % Random cones of mixed sizes against the same projection written out in Octave.
-  rand('seed', 7); randn('seed', 7);
+  rng(7);
   dims = [1 3 0 2 5 10 4 1 7];
   v = randn(sum(dims), 3);
   v(1:4:end, 1) = -abs(v(1:4:end, 1));

@@ -1,6 +1,6 @@
 function t = test_kxspectral(t)
   % Eigenpairs of a random symmetric matrix: residual, orthogonality, order.
-  rand('seed', 3); randn('seed', 3);
+  rng(3);
   n = 40;
   B = randn(n);
   A = B + B';

@@ -1,5 +1,5 @@
 function t = test_kxspectral_range(t)
-  rand('seed', 5); randn('seed', 5);
+  rng(5);
   n = 12;
   B = randn(n);
   A = B + B';

@@ -18,7 +18,7 @@ function t = test_kxtrisubst(t)
   t = kx_check(t, y(1) == 1 && isnan(y(2)), 'kxtrisubst: empty column, zero right-hand side');
 
   % A random upper-triangular R against the substitution written out in Octave.
-  rand('seed', 11); randn('seed', 11);
+  rng(11);
   n = 60;
   R = triu(sprandn(n, n, 0.2)) + spdiags(1 + rand(n, 1), 0, n, n);
   b = randn(n, 2);
