@@ -10,15 +10,16 @@ function [theta, info] = theta_admm(A, opts)
 %     adapt      adapt the penalty with kxsplit_penalty_adapt        (true)
 %     balance    rebalance the scaling with kxsplit_balance          (true)
 %     log_every  print a log line every so many iterations; 0: none  (0)
-%   info: iter, sigma, rp, rd, gap, pobj, dobj, nbal, X (the primal
-%   solution) and W (edge weights: theta <= max(eig(ones(n) + W)) for every
-%   W that is zero off the edges, so W is a checkable dual certificate).
+%   info: iter, sigma (in the units of the rescaled problem), rp, rd, gap,
+%   pobj, dobj, nbal, X (the primal solution) and W (the dual's edge
+%   weights: every W that is zero off the edges gives the upper bound
+%   theta <= max(eig(ones(n) + W)), and this W makes it nearly tight).
 %
 % The method works on the dual  min b'y  s.t.  A*(y) + S = C,  S psd  (with
 % C = -J), with the penalty sigma on its equality constraint:
 %   y = argmin of the augmented Lagrangian over y   (a closed form: A A* = I)
 %   S = psd part of  C - A*(y) - X/sigma            (kxspectral)
-%   X = X + sigma (A*(y) + S - C)                    (the psd part of the rest)
+%   X = X + sigma (A*(y) + S - C)                    (sigma times the other part: psd)
 % The constraints are normalised so that A A* is the identity. Between
 % iterations kxsplit_penalty_adapt tunes sigma from the balance of the
 % residuals, and kxsplit_balance rescales b and C so that the primal and dual
@@ -100,6 +101,10 @@ function [theta, info] = theta_admm(A, opts)
       [sigma, raise_votes, lower_votes] = kxsplit_penalty_adapt(sigma, raise_votes, lower_votes, iter, ...
                                                                ratio, rp_scaled / rd_scaled, ratios);
     end
+    % The primal group is X, the dual group y and S; the scales come back as
+    % their norms when the rule fires, and the problem is rescaled by them.
+    % sigma follows the units, so a rebalancing leaves the iterates' path
+    % alone and changes only what the rules measure.
     if balance
       [nbal_next, scale_primal, scale_dual] = kxsplit_balance(nbal, iter, max(rp, rd), gap, X, y, S, [], [], []);
       if nbal_next > nbal && scale_primal > 0 && scale_dual > 0

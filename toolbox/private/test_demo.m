@@ -29,9 +29,9 @@ function t = test_demo(t)
   end
 
   % What the adaptive penalty buys: from the same start, a fixed sigma stalls.
-  random = theta_graph('random', 20, 0.5, 1);
-  [~, adaptive] = theta_admm(random, struct('max_iter', 1000));
-  [~, fixed] = theta_admm(random, struct('max_iter', 1000, 'adapt', false));
+  random_graph = theta_graph('random', 20, 0.5, 1);
+  [~, adaptive] = theta_admm(random_graph, struct('max_iter', 1000));
+  [~, fixed] = theta_admm(random_graph, struct('max_iter', 1000, 'adapt', false));
   t = kx_check(t, adaptive.iter < 1000 && fixed.iter == 1000, ...
                sprintf('theta_admm: adaptive sigma took %d iterations, fixed sigma %d', adaptive.iter, fixed.iter));
 
