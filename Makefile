@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DKX_WERROR=ON
 
-.PHONY: all deps build demo test test-asan fuzz crosscheck dist clean
+.PHONY: all deps build demo test test-asan fuzz crosscheck bench dist clean
 
 all: build
 
@@ -48,6 +48,13 @@ fuzz: deps
 # every result compared bit for bit.
 crosscheck: deps
 	tests/crosscheck/run.sh $(BUILD_CROSS)
+
+# Every benchmark in one table: the standalone host's micro-benchmarks
+# (kx_bench, Google Benchmark) and the Octave scripts of bench/.
+bench: build
+	@$(BUILD)/bench/kx_bench --benchmark_out=$(BUILD)/bench/kx_bench.json --benchmark_out_format=json \
+	  > $(BUILD)/bench/kx_bench.log 2>&1
+	@octave-cli --no-gui --no-window-system --quiet --eval "addpath('bench'); kx_bench_all('$(BUILD)')"
 
 # The Octave package kx-<version>.tar.gz, made in $(BUILD)/; `pkg install`
 # builds the plug-ins from it.

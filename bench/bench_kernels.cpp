@@ -144,8 +144,8 @@ void BM_trisubst_limit(benchmark::State &state) {
 
 }  // namespace
 
-BENCHMARK(BM_lorentz_call)->Arg(3)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_lorentz_limit)->Arg(3)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_lorentz_call)->ArgName("cone_size")->Arg(3)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_lorentz_limit)->ArgName("cone_size")->Arg(3)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_trisubst_call)->ArgName("sparse_b")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_trisubst_limit)->Unit(benchmark::kMicrosecond);
 

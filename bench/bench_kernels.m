@@ -1,6 +1,7 @@
 function bench_kernels(plugin_dir)
 % BENCH_KERNELS  Times kxlorentz and kxtrisubst against the fastest Octave
-% code for the same results and prints a table (best of several runs).
+% code for the same results and prints their rows of the benchmarks' table
+% (kx_bench_row; best of several runs).
 % PLUGIN_DIR holds the Octave plug-ins (default: build/octave). From the
 % repository:  octave-cli --eval "addpath('bench'); bench_kernels"
 if nargin < 1
@@ -10,7 +11,6 @@ addpath(plugin_dir);
 repeats = 20;
 randn('seed', 1); rand('seed', 1);
 
-fprintf('%-36s %12s %12s %8s\n', 'case', 'kx (ms)', 'Octave (ms)', 'ratio');
 for s = [3 10 1000]
   K = round(1e6 / s);
   dims = s * ones(1, K);
@@ -20,8 +20,7 @@ for s = [3 10 1000]
   if ~isequal(y, y_oct)
     error('bench_kernels: kxlorentz and the Octave projection disagree for cones of size %d', s);
   end
-  fprintf('%-36s %12.3f %12.3f %7.1fx\n', sprintf('kxlorentz, %d cones of size %d', K, s), ...
-          1e3 * t_kx, 1e3 * t_oct, t_oct / t_kx);
+  kx_bench_row('kxlorentz', sprintf('%d cones of size %d', K, s), t_kx, 'vectorised Octave', t_oct, NaN);
 end
 
 n = 1e5;
@@ -32,8 +31,7 @@ b = randn(n, 1);
 if norm(y - y_oct, Inf) > 1e-12 * norm(y_oct, Inf)
   error('bench_kernels: kxtrisubst and R''\\b disagree');
 end
-fprintf('%-36s %12.3f %12.3f %7.1fx\n', sprintf('kxtrisubst, n = %d, %d stored', n, nnz(R)), ...
-        1e3 * t_kx, 1e3 * t_oct, t_oct / t_kx);
+kx_bench_row('kxtrisubst', sprintf('n = %d, %d stored', n, nnz(R)), t_kx, 'R'' \ b', t_oct, NaN);
 end
 
 function [t, result] = best_time(f, repeats)

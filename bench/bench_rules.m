@@ -2,7 +2,8 @@ function bench_rules(build_dir)
 % BENCH_RULES  Times each parameter rule's plug-in against an Octave-language
 % implementation of the same rule (bench/rules_octave/<rule>_m.m) and against
 % kxempty, a plug-in that only creates its outputs (the floor of any plug-in
-% call), with the same arguments and outputs, and prints one table.
+% call), with the same arguments and outputs, and prints their rows of the
+% benchmarks' table (kx_bench_row; the empty plug-in is the limit).
 %
 %   octave-cli --eval "addpath('bench'); bench_rules('build')"
 %
@@ -45,17 +46,15 @@ function bench_rules(build_dir)
     'kxsplit_balance', '6 x 1000^2 data, checkpoint (iter 406)', [{3, 406, 0.1, 0.1}, X], 3
   };
 
-  fprintf('microseconds per call, best of 7 loops; ratio = plug-in / empty plug-in\n');
-  fprintf('%-31s %-42s %9s %9s %9s %7s\n', 'rule', 'call', 'plug-in', 'Octave', 'empty', 'ratio');
   for r = 1:size(cases, 1)
     [name, call, args, nout] = cases{r, :};
     if exist(name) ~= 3
-      fprintf('%-31s %-42s not built, skipped\n', name, call);
+      kx_bench_row(name, [call ', not built'], NaN, '', NaN, NaN);
       continue;
     end
     contenders = {str2func(name), str2func([name '_m']), @kxempty};
     t = time_interleaved(contenders, args, nout);
-    fprintf('%-31s %-42s %9.2f %9.2f %9.2f %7.2f\n', name, call, t(1), t(2), t(3), t(1) / t(3));
+    kx_bench_row(name, call, t(1) * 1e-6, 'Octave-language rule', t(2) * 1e-6, t(3) * 1e-6);
   end
 end
 

@@ -1,0 +1,44 @@
+function kx_bench_row(module, case_name, t_kx, peer, t_peer, t_limit)
+% KX_BENCH_ROW  Prints one row of the benchmarks' common table, and its
+% header before the first row of a session.
+%   KX_BENCH_ROW(MODULE, CASE_NAME, T_KX, PEER, T_PEER, T_LIMIT): T_KX is
+%   the module's time per call in seconds; T_PEER the time of PEER, the
+%   nearest other way to the same result (NaN when there is none); T_LIMIT
+%   the time of the floor no implementation can beat, such as the bare
+%   library call or a loop that only touches the same memory (NaN when none
+%   is measured). The row shows peer / kx (above 1: kx is faster) and
+%   kx / limit (1 is the floor).
+  persistent header_printed
+  if isempty(header_printed)
+    fprintf('| module | case | kx | peer | peer time | peer / kx | kx / limit |\n');
+    fprintf('|---|---|---:|---|---:|---:|---:|\n');
+    header_printed = true;
+  end
+  if isnan(t_peer)
+    peer = '-';
+  end
+  fprintf('| %s | %s | %s | %s | %s | %s | %s |\n', module, case_name, duration(t_kx), peer, ...
+          duration(t_peer), ratio(t_peer / t_kx), ratio(t_kx / t_limit));
+end
+
+function text = duration(seconds)
+  if isnan(seconds)
+    text = '-';
+  elseif seconds < 1e-6
+    text = sprintf('%.3g ns', seconds * 1e9);
+  elseif seconds < 1e-3
+    text = sprintf('%.3g us', seconds * 1e6);
+  elseif seconds < 1
+    text = sprintf('%.3g ms', seconds * 1e3);
+  else
+    text = sprintf('%.3g s', seconds);
+  end
+end
+
+function text = ratio(r)
+  if isnan(r)
+    text = '-';
+  else
+    text = sprintf('%.2f', r);
+  end
+end
