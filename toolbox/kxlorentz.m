@@ -20,6 +20,13 @@ function varargout = kxlorentz(varargin)
 %     kxlorentz: requires 2 input arguments.
 %     kxlorentz: requires 1 output argument.
 %     kxlorentz: dim not compatible.
+%   and, for calls outside the documented range:
+%     kxlorentz: dims must be a real double array.
+%     kxlorentz: dims must not be sparse.
+%     kxlorentz: dims must hold one size per column.
+%     kxlorentz: block sizes must not be negative.
+%     kxlorentz: v must be a real double array.
+%     kxlorentz: v has no column.
 %
 %   Example
 %     kxlorentz(3, [0; 3; 4])          % [2.5; 1.5; 2]

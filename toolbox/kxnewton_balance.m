@@ -30,6 +30,12 @@ function varargout = kxnewton_balance(varargin)
 %   Errors (hosts may put text in front of these):
 %     kxbalance: requires 10 input arguments.
 %     kxbalance: requires 3 output argument.
+%   and, for calls outside the documented range:
+%     kxbalance: input N must be a non-empty real double array.   (N = 1..4)
+%   and, on a call that measures the data:
+%     kxbalance: Xn must be a real double array or a cell array of them.
+%                                                               (n = 5..9)
+%     kxbalance: X10 must be a real double array.
 %
 %   Example
 %     X = {10, 1, 2, 0.5, 2, 3};

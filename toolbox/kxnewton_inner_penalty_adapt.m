@@ -29,6 +29,9 @@ function varargout = kxnewton_inner_penalty_adapt(varargin)
 %   Errors (hosts may put text in front of these; both begin with a blank):
 %      kxnewton_inner_penalty_adapt: must have 7 input
 %      kxnewton_inner_penalty_adapt: must have 3 output
+%   and, for calls outside the documented range:
+%     kxnewton_inner_penalty_adapt: input N must be a non-empty real double
+%     array.
 %
 %   Example
 %     [s, lo, hi] = kxnewton_inner_penalty_adapt(1, 0, 0, 5, 1, 2.01, 1)

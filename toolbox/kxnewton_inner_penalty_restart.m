@@ -7,7 +7,8 @@ function varargout = kxnewton_inner_penalty_restart(varargin)
 %     regime <= -1        10000
 %     -1 < regime <= 1    10 when L > 10, 50 when L > 5, 100 when L > 2,
 %                         else 200
-%     regime >= 2         10 when L > 5, else 50
+%     otherwise           10 when L > 5, else 50 (regime >= 2, and a regime
+%                         between 1 and 2 or NaN)
 %   Factor: 0.5 when ratio > 2 (and the cap is halved), 1.5 when
 %   ratio < 0.5, else 1. The lower bound is applied first, then the cap. A
 %   NaN sigma comes back as NaN.
@@ -21,6 +22,9 @@ function varargout = kxnewton_inner_penalty_restart(varargin)
 %   Errors (hosts may put text in front of these; both begin with a blank):
 %      kxnewton_inner_penalty_restart: must have 4 input
 %      kxnewton_inner_penalty_restart: must have 1 output
+%   and, for calls outside the documented range:
+%     kxnewton_inner_penalty_restart: input N must be a non-empty real double
+%     array.
 %
 %   Example
 %     kxnewton_inner_penalty_restart(100, 3, 0, 12)   % 5: cap 10 halved

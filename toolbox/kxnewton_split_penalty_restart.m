@@ -17,6 +17,8 @@ function varargout = kxnewton_split_penalty_restart(varargin)
 %   Errors (hosts may put text in front of these; both begin with a blank):
 %      kxnewton_penalty_restart: must have 2 input
 %      kxnewton_penalty_restart: must have 1 output
+%   and, for calls outside the documented range:
+%     kxnewton_penalty_restart: input N must be a non-empty real double array.
 %
 %   Example
 %     kxnewton_split_penalty_restart(1, 10)      % 0.2

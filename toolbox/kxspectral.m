@@ -25,6 +25,11 @@ function varargout = kxspectral(varargin)
 %     kxspectral: requires at most 3 output argument.
 %     kxspectral: matrix must be square.
 %     kxspectral: sparse matrix not allowed.
+%   and, for calls outside the documented range:
+%     kxspectral: requires 1 input argument.
+%     kxspectral: A must be a real double array.
+%     kxspectral: matrix too large for the LAPACK work sizes.
+%   An empty A gives empty results and info 0.
 %
 %   Example
 %     A = [2 1; 1 2];

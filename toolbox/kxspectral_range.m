@@ -38,6 +38,17 @@ function varargout = kxspectral_range(varargin)
 %     kxspectral_select: requires at most 4 output argument.
 %     kxspectral_select: matrix must be square.
 %     kxspectral_select: sparse matrix not allowed.
+%   and, for calls outside the documented range:
+%     kxspectral_select: requires 4 input arguments.
+%     kxspectral_select: A must be a real double array.
+%     kxspectral_select: matrix too large for the LAPACK work sizes.
+%     kxspectral_select: opts must be a non-empty structure.
+%     kxspectral_select: opts.abstol is missing.   (likewise jobz, range)
+%     kxspectral_select: opts.abstol must be a non-empty real double array.
+%                                                  (likewise jobz, range)
+%     kxspectral_select: lo must be a non-empty real double array.
+%                                   (likewise hi; read only for range 2 or 3)
+%   An empty A gives empty results, m = 0 and info 0.
 %
 %   Example
 %     A = diag([1 2 3 4]);

@@ -34,6 +34,11 @@ function varargout = kxsplit_penalty_adapt(varargin)
 %      kxpenalty_adapt: must have 7 input
 %      kxpenalty_adapt: must have 3 output
 %     kxpenalty_adapt: 7th input cannot be sparse.
+%   and, for calls outside the documented range:
+%     kxpenalty_adapt: input N must be a non-empty real double array.
+%                                                         (N = 1..6)
+%     kxpenalty_adapt: input 7 must be a real double array.
+%     kxpenalty_adapt: input 7 holds more than 2147483647 samples.
 %
 %   Example
 %     [s, u, d] = kxsplit_penalty_adapt(1, 1, 0, 3, 0.5, 1, [])

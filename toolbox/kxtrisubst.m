@@ -23,6 +23,13 @@ function varargout = kxtrisubst(varargin)
 %     kxtrisubst: R should be square.
 %     kxtrisubst: R should be sparse.
 %     kxtrisubst: R not upper triangular.
+%   and, for calls outside the documented range:
+%     kxtrisubst: b must be a real double array.
+%     kxtrisubst: b must have fewer than 2^31 rows.
+%     kxtrisubst: b has no column.
+%     kxtrisubst: R must be a real double array.
+%     kxtrisubst: R must have fewer than 2^31 stored values.
+%   n = 0 gives a 0-by-1 y.
 %
 %   Example
 %     R = sparse([4 2 1; 0 5 3; 0 0 2]);
