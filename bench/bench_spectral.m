@@ -1,7 +1,8 @@
 function bench_spectral(plugin_dir)
 % BENCH_SPECTRAL  Times kxspectral against Octave's eig and against the bare
 % LAPACK call on the same random symmetric matrices, values only and with
-% vectors, and prints a table of median wall-clock times.
+% vectors, and prints their rows of the benchmarks' table (kx_bench_row) from
+% median wall-clock times: eig is the peer, the bare plug-in call the limit.
 %
 % The bare call is dsyevd through the same 64-bit bridge with the buffers
 % and lengths kxspectral uses, from a bench-only plug-in: "dsyevd" is the
@@ -24,10 +25,6 @@ function bench_spectral(plugin_dir)
   addpath(bare_dir);
 
   sizes = [200 1000 2000];
-  fprintf(['median seconds; speed-up = eig / kxspectral; over dsyevd, over bare mex = ' ...
-           'kxspectral / that - 1\n']);
-  fprintf('%6s %-8s %9s %10s %9s %9s %9s %12s %14s\n', 'N', 'form', 'eig', 'kxspectral', 'dsyevd', ...
-          'bare mex', 'speed-up', 'over dsyevd', 'over bare mex');
   for n = sizes
     rand('seed', n); randn('seed', n);
     B = randn(n);
@@ -61,8 +58,8 @@ function reps = repetitions(n)
 end
 
 function print_row(n, form, t_eig, t_kx, t_call, t_mex)
-  fprintf('%6d %-8s %9.4f %10.4f %9.4f %9.4f %8.1fx %11.1f%% %13.1f%%\n', n, form, t_eig, t_kx, t_call, t_mex, ...
-          t_eig / t_kx, 100 * (t_kx / t_call - 1), 100 * (t_kx / t_mex - 1));
+  kx_bench_row('kxspectral', sprintf('N = %d, %s; dsyevd alone %.3g ms', n, form, 1e3 * t_call), t_kx, 'eig', ...
+               t_eig, t_mex);
 end
 
 function [V, D] = eig_with_vectors(A)
