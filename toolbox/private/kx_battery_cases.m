@@ -11,7 +11,7 @@ function specs = kx_battery_cases()
   samples = [ones(1, 12), 4 * ones(1, 12)];
   specs = [
     spec('kxfrobenius', 'kxfrobenius', 1, false, {[3 4]}, @scalars, {
-      1, {sparse(1e15, 3)}, {0}
+      1, {sparse(2^40, 3)}, {0}
       1, {zeros(1e15, 0)}, {0}
       1, {[NaN Inf]}, {NaN}
       1, {[Inf -Inf]}, {Inf}
@@ -56,7 +56,7 @@ function specs = kx_battery_cases()
       1, {Inf, 1}, 'any'
       1, {-Inf, 1}, 'any'
       1, {2^40, sparse(2^40, 1)}, 'error'
-      1, {1e300, sparse(1e15, 1)}, 'error'
+      1, {1e300, sparse(2^40, 1)}, 'error'
       1, {zeros(0, 3), zeros(0, 1)}, 'any'
       1, {2, zeros(2, 0)}, 'any'
       1, {3, [NaN; NaN; NaN]}, {[0; 0; 0]}
@@ -95,7 +95,7 @@ function specs = kx_battery_cases()
       3, {Inf, 0, 0, 5, 1, 2.01, 1}, {1000, 1, 0}
       3, {1, 0, 0, 5, 1, 0, 1}, 'any'
       3, {1, 0, 0, 5, 1, 2, zeros(1e15, 0)}, 'any'
-      3, {1, 0, 0, 5, 1, 2, sparse(1e15, 1)}, 'any'
+      3, {1, 0, 0, 5, 1, 2, sparse(2^40, 1)}, 'any'
     })
     spec('kxnewton_split_penalty_restart', 'kxnewton_penalty_restart', 1, true, {1, 1}, @scalars, {
       1, {NaN, 1}, {NaN}
@@ -104,7 +104,7 @@ function specs = kx_battery_cases()
       1, {1, NaN}, {1}
       1, {[], 1}, 'any'
       1, {1, zeros(1e15, 0)}, 'any'
-      1, {sparse(1e15, 1), 1}, 'any'
+      1, {sparse(2^40, 1), 1}, 'any'
     })
     spec('kxnewton_inner_penalty_restart', 'kxnewton_inner_penalty_restart', 1, true, {1, 1, 0, 0}, ...
          @scalars, {
@@ -114,7 +114,7 @@ function specs = kx_battery_cases()
       1, {1e4, 1, NaN, NaN}, 'any'
       1, {1, 1, 0, []}, 'any'
       1, {1, 1, 0, zeros(1e15, 0)}, 'any'
-      1, {1, 1, 0, sparse(1e15, 1)}, 'any'
+      1, {1, 1, 0, sparse(2^40, 1)}, 'any'
     })
   ];
 end
@@ -139,7 +139,7 @@ function s = balance_spec(name, X)
     3, {3, 203, 0, 0, {{1}}, 1, 1, 1, 1, 1}, 'any'
     3, {3, 203, 0, 0, 1, {[], 2i}, 1, 1, 1, 1}, 'any'
     3, {3, 203, 0, 0, 1, 1, 1, 1, 1, {1}}, 'any'
-    3, {3, 203, 0, 0, sparse(1e15, 3), 1, 1, 1, 1, zeros(1e15, 0)}, {4, 0, 1}
+    3, {3, 203, 0, 0, sparse(2^40, 3), 1, 1, 1, 1, zeros(1e15, 0)}, {4, 0, 1}
     3, {3, 203, 0, 0, NaN, 1, 1, 1, 1, 1}, {3, 1, 1}
     3, {3, 203, 0, 0, Inf, 1, 1, 1, 1, 1}, {4, Inf, 1}
     3, {3, 203, 0, 0, cell(2, 2), 1, 1, 1, 1, 0}, {4, 0, 1}
