@@ -58,7 +58,7 @@ function reps = repetitions(n)
 end
 
 function print_row(n, form, t_eig, t_kx, t_call, t_mex)
-  kx_bench_row('kxspectral', sprintf('N = %d, %s; dsyevd alone %.3g ms', n, form, 1e3 * t_call), t_kx, 'eig', ...
+  kx_bench_row('kxspectral', sprintf('N = %d, %s; dsyevd alone %.4g ms', n, form, 1e3 * t_call), t_kx, 'eig', ...
                t_eig, t_mex);
 end
 
