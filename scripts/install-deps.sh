@@ -8,7 +8,7 @@ packages=(
   g++-aarch64-linux-gnu qemu-user
   libgtest-dev libbenchmark-dev
   octave liboctave-dev
-  libopenblas64-pthread-dev
+  libopenblas64-serial-dev
 )
 
 missing=()

@@ -19,7 +19,7 @@ function kx_make(varargin)
 %   Octave (Linux, g++): the plug-ins are compiled against Octave's mex.h.
 %   Octave has a 32-bit LAPACK loaded under the plain routine names, so the
 %   two eigen plug-ins call a private bridge, libkxlapack64.so, built from
-%   the static 64-bit-integer OpenBLAS of Debian's libopenblas64-pthread-dev
+%   the static 64-bit-integer OpenBLAS of Debian's libopenblas64-serial-dev
 %   (or the libopenblas64.a that the environment variable KX_OPENBLAS64
 %   names) and placed beside them.
 %
@@ -173,10 +173,10 @@ function build_octave_bridge(root, outdir)
   openblas = getenv('KX_OPENBLAS64');
   if isempty(openblas)
     [status, multiarch] = system(sprintf('%s -print-multiarch', octave_cxx()));
-    openblas = fullfile('/usr/lib', strtrim(multiarch), 'openblas64-pthread', 'libopenblas64.a');
+    openblas = fullfile('/usr/lib', strtrim(multiarch), 'openblas64-serial', 'libopenblas64.a');
     if status ~= 0 || exist(openblas, 'file') ~= 2
       error(['kx_make: the static 64-bit-integer OpenBLAS was not found (%s); install ' ...
-             'libopenblas64-pthread-dev or set KX_OPENBLAS64 to its libopenblas64.a.'], openblas);
+             'libopenblas64-serial-dev or set KX_OPENBLAS64 to its libopenblas64.a.'], openblas);
     end
   end
   bridge = fullfile(root, 'host', 'lapack64');
