@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DKX_WERROR=ON
 
-.PHONY: all deps build demo test test-asan fuzz crosscheck bench dist clean
+.PHONY: all deps build demo test test-asan fuzz crosscheck memcheck bench dist clean
 
 all: build
 
@@ -26,6 +26,8 @@ demo: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
+	$(MAKE) fuzz FUZZ_SECONDS=20
+	$(MAKE) crosscheck
 
 # The unit suite once more, every plug-in and the host built with
 # AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -48,6 +50,11 @@ fuzz: deps
 # every result compared bit for bit.
 crosscheck: deps
 	tests/crosscheck/run.sh $(BUILD_CROSS)
+
+# 10^5 calls of every module in one octave-cli process, resident set
+# measured: no call may leave anything behind.
+memcheck: build
+	octave-cli --no-gui --quiet --eval "addpath('tests/memory'); exit(kx_rss_check('$(BUILD)/octave') > 0)"
 
 # Every benchmark in one table: the standalone host's micro-benchmarks
 # (kx_bench, Google Benchmark) and the Octave scripts of bench/.
