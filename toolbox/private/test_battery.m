@@ -29,7 +29,7 @@ function calls = malformed_calls(s)
   end
   others = {[], zeros(0, 3), zeros(3, 0), {}, {1, {2}}, {[], int8(1)}, struct('abstol', 1), ...
             struct('x', {}), int32(7), uint8([1 2]), single(2.5), true, 'ab', 3 + 4i, NaN, Inf, -Inf, ...
-            -0, 1e300, 5e-324, sparse(2), sparse(2^40, 3), zeros(1e15, 0), @sin};
+            -0, 1e300, 5e-324, sparse(2), sparse(true), sparse(2^40, 3), zeros(1e15, 0), @sin};
   for p = 1:n
     for q = 1:numel(others)
       args = s.valid;
