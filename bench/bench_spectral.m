@@ -19,7 +19,7 @@ function bench_spectral(plugin_dir)
   if nargin < 1
     plugin_dir = fullfile('build', 'octave');
   end
-  plugin_dir = make_absolute(plugin_dir);
+  plugin_dir = kx_absolute_path(plugin_dir);
   addpath(plugin_dir);
   bare_dir = build_bare_call(plugin_dir);
   addpath(bare_dir);
@@ -113,11 +113,5 @@ function bare_dir = build_bare_call(plugin_dir)
   [status, output] = system(cmd);
   if status ~= 0
     error('bench_spectral: building kx_bare_dsyevd failed:\n%s', output);
-  end
-end
-
-function p = make_absolute(p)
-  if p(1) ~= filesep
-    p = fullfile(pwd, p);
   end
 end

@@ -4,7 +4,7 @@ function kx_bench_all(build_dir)
 % standalone host's micro-benchmarks come from the Google Benchmark JSON
 % that kx_bench wrote to BUILD_DIR/bench/kx_bench.json; `make bench` runs
 % kx_bench first, then this.
-  build_dir = make_absolute(build_dir);
+  build_dir = kx_absolute_path(build_dir);
   plugin_dir = fullfile(build_dir, 'octave');
   fprintf('machine: %s, %d CPUs (nproc); Octave %s\n\n', cpu_model(), nproc(), OCTAVE_VERSION);
   bench_kernels(plugin_dir);
@@ -49,11 +49,5 @@ function model = cpu_model()
   [status, text] = system('sed -n "s/^model name\s*: *//p" /proc/cpuinfo | head -n 1');
   if status == 0 && ~isempty(strtrim(text))
     model = strtrim(text);
-  end
-end
-
-function p = make_absolute(p)
-  if p(1) ~= filesep
-    p = fullfile(pwd, p);
   end
 end

@@ -43,6 +43,15 @@ double scalar_out(const kxhost::CallResult &r, size_t k) {
   return v[0];
 }
 
+void expect_column(const kxhost::CallResult &r, const std::vector<double> &expected) {
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(mxGetM(r.outputs[0].get()), expected.size());
+  EXPECT_EQ(mxGetN(r.outputs[0].get()), 1u);
+  const std::vector<double> y = out(r, 0);
+  ASSERT_EQ(y.size(), expected.size());
+  for (size_t i = 0; i < y.size(); ++i) EXPECT_SAME_BITS(y[i], expected[i]) << " at " << i;
+}
+
 void expect_scalars_refused(const std::string &module, int nlhs, const Inputs &valid,
                             const std::string &label, const std::vector<size_t> &positions) {
   std::vector<Array> misfits;

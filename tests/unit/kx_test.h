@@ -29,6 +29,10 @@ std::vector<double> out(const kxhost::CallResult &r, size_t k);
 // The single value of output k, which must be 1-by-1.
 double scalar_out(const kxhost::CallResult &r, size_t k);
 
+// Checks that output 0 of a successful call is a column holding exactly
+// `expected`, bit for bit.
+void expect_column(const kxhost::CallResult &r, const std::vector<double> &expected);
+
 // Checks that the module refuses, at each input position in `positions`
 // (0-based), every array a scalar cannot be read from (empty, complex,
 // another class, a cell, a struct) with "label: input N must be a non-empty

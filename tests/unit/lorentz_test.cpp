@@ -15,15 +15,6 @@ kxhost::CallResult project(const mxArray *dims, const mxArray *v, int nlhs = 1) 
   return kxtest::call("kxlorentz", nlhs, {dims, v});
 }
 
-void expect_column(const kxhost::CallResult &r, const std::vector<double> &expected) {
-  ASSERT_TRUE(r.ok()) << r.error;
-  EXPECT_EQ(mxGetM(r.outputs[0].get()), expected.size());
-  EXPECT_EQ(mxGetN(r.outputs[0].get()), 1u);
-  const std::vector<double> y = kxtest::out(r, 0);
-  ASSERT_EQ(y.size(), expected.size());
-  for (size_t i = 0; i < y.size(); ++i) EXPECT_SAME_BITS(y[i], expected[i]) << " at " << i;
-}
-
 struct ProjectionCase {
   const char *name;
   std::vector<double> dims;
@@ -59,8 +50,8 @@ TEST(Kxlorentz, ProjectsEachBlockBitExactly) {
     Array dims = kxhost::row(c.dims);
     Array v = kxhost::column(c.v);
     Array sparse_v = kxhost::sparse_from_dense(c.v.size(), 1, c.v);
-    expect_column(project(dims.get(), v.get()), c.expected);
-    expect_column(project(dims.get(), sparse_v.get()), c.expected);
+    kxtest::expect_column(project(dims.get(), v.get()), c.expected);
+    kxtest::expect_column(project(dims.get(), sparse_v.get()), c.expected);
   }
 }
 
@@ -68,8 +59,8 @@ TEST(Kxlorentz, NegativeZeroHeadCountsAsNonNegative) {
   Array dims = kxhost::row({2});
   Array v = kxhost::column({-0.0, 0});
   Array sparse_v = kxhost::sparse(2, 1, {0, 2}, {0, 1}, {-0.0, -0.0});  // stored zeros
-  expect_column(project(dims.get(), v.get()), {-0.0, 0});
-  expect_column(project(dims.get(), sparse_v.get()), {-0.0, -0.0});
+  kxtest::expect_column(project(dims.get(), v.get()), {-0.0, 0});
+  kxtest::expect_column(project(dims.get(), sparse_v.get()), {-0.0, -0.0});
 }
 
 TEST(Kxlorentz, SquaresAreSummedInStorageOrder) {
@@ -82,13 +73,13 @@ TEST(Kxlorentz, SquaresAreSummedInStorageOrder) {
   const double f = a / r;
   Array dims = kxhost::row({4});
   Array v = kxhost::column({0, 1, b, b});
-  expect_column(project(dims.get(), v.get()), {a, 1 * f, b * f, b * f});
+  kxtest::expect_column(project(dims.get(), v.get()), {a, 1 * f, b * f, b * f});
 }
 
 TEST(Kxlorentz, DimsAsAColumnIsOneBlock) {
   Array dims = kxhost::column({2, 1});
   Array v2 = kxhost::column({-3, 4});
-  expect_column(project(dims.get(), v2.get()), {0.5, 0.5});
+  kxtest::expect_column(project(dims.get(), v2.get()), {0.5, 0.5});
   Array v3 = kxhost::column({-3, 4, -1});
   EXPECT_EQ(kxtest::error_of("kxlorentz", 1, {dims.get(), v3.get()}), "kxlorentz: dim not compatible.");
 }
@@ -98,17 +89,17 @@ TEST(Kxlorentz, OnlyTheFirstColumnOfVIsProjected) {
   const std::vector<double> values = {-3, 4, -1, 9, 9, 9};
   Array dense = kxhost::dense(3, 2, values);
   Array sparse = kxhost::sparse_from_dense(3, 2, values);
-  expect_column(project(dims.get(), dense.get()), {0.5, 0.5, 0});
-  expect_column(project(dims.get(), sparse.get()), {0.5, 0.5, 0});
+  kxtest::expect_column(project(dims.get(), dense.get()), {0.5, 0.5, 0});
+  kxtest::expect_column(project(dims.get(), sparse.get()), {0.5, 0.5, 0});
   // A sparse first column with unstored entries expands to zeros there.
   Array gaps = kxhost::sparse_from_dense(3, 2, {0, 4, 0, 1, 1, 1});
-  expect_column(project(dims.get(), gaps.get()), {2, 2, 0});
+  kxtest::expect_column(project(dims.get(), gaps.get()), {2, 2, 0});
 }
 
 TEST(Kxlorentz, FillsSlotZeroWithNoOutputRequested) {
   Array dims = kxhost::row({3});
   Array v = kxhost::column({0, 3, 4});
-  expect_column(project(dims.get(), v.get(), 0), {2.5, 1.5, 2});
+  kxtest::expect_column(project(dims.get(), v.get(), 0), {2.5, 1.5, 2});
 }
 
 TEST(Kxlorentz, DocumentedMessages) {
@@ -199,9 +190,9 @@ TEST(Kxlorentz, EmptyInputsGiveAnEmptyColumn) {
   Array zero_blocks = kxhost::row({0, 0});
   Array sparse_none = kxhost::sparse(0, 0, {0}, {}, {});
   Array sparse_columns = kxhost::sparse(0, 3, {0, 0, 0, 0}, {}, {});
-  expect_column(project(none.get(), none.get()), {});
-  expect_column(project(zero_blocks.get(), sparse_none.get()), {});
-  expect_column(project(zero_blocks.get(), sparse_columns.get()), {});
+  kxtest::expect_column(project(none.get(), none.get()), {});
+  kxtest::expect_column(project(zero_blocks.get(), sparse_none.get()), {});
+  kxtest::expect_column(project(zero_blocks.get(), sparse_columns.get()), {});
 }
 
 }  // namespace

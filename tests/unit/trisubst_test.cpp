@@ -16,15 +16,6 @@ kxhost::CallResult solve(const mxArray *R, const mxArray *b, int nlhs = 1) {
   return kxtest::call("kxtrisubst", nlhs, {R, b});
 }
 
-void expect_column(const kxhost::CallResult &r, const std::vector<double> &expected) {
-  ASSERT_TRUE(r.ok()) << r.error;
-  EXPECT_EQ(mxGetM(r.outputs[0].get()), expected.size());
-  EXPECT_EQ(mxGetN(r.outputs[0].get()), 1u);
-  const std::vector<double> y = kxtest::out(r, 0);
-  ASSERT_EQ(y.size(), expected.size());
-  for (size_t i = 0; i < y.size(); ++i) EXPECT_SAME_BITS(y[i], expected[i]) << " at " << i;
-}
-
 struct SolveCase {
   const char *name;
   size_t n;
@@ -53,9 +44,9 @@ TEST(Kxtrisubst, SolvesWithDenseAndSparseRightHandSides) {
     Array R = kxhost::sparse_from_dense(c.n, c.n, c.R);
     Array b = kxhost::column(c.b);
     Array sparse_b = kxhost::sparse_from_dense(c.n, 1, c.b);
-    expect_column(solve(R.get(), b.get()), c.expected);
+    kxtest::expect_column(solve(R.get(), b.get()), c.expected);
     const kxhost::CallResult r = solve(R.get(), sparse_b.get());
-    expect_column(r, c.expected);
+    kxtest::expect_column(r, c.expected);
     EXPECT_EQ(r.scratch_left, 0u) << "the expanded b is released by the module";
   }
 }
@@ -65,13 +56,13 @@ TEST(Kxtrisubst, ProductsAreSummedInStorageOrder) {
   // large products added first).
   Array R = kxhost::sparse(4, 4, {0, 1, 2, 3, 7}, {0, 1, 2, 0, 1, 2, 3}, {1, 1, 1, 1, 1e16, -1e16, 1});
   Array b = kxhost::column({1, 1, 1, 5});
-  expect_column(solve(R.get(), b.get()), {1, 1, 1, 5});
+  kxtest::expect_column(solve(R.get(), b.get()), {1, 1, 1, 5});
 }
 
 TEST(Kxtrisubst, StoredZeroDivisorAndNegativeZero) {
   Array R = kxhost::sparse(2, 2, {0, 1, 2}, {0, 1}, {-2, 0.0});
   Array b = kxhost::column({0, -1});
-  expect_column(solve(R.get(), b.get()), {-0.0, -kInf});
+  kxtest::expect_column(solve(R.get(), b.get()), {-0.0, -kInf});
 }
 
 TEST(Kxtrisubst, OnlyTheFirstColumnOfBIsUsed) {
@@ -79,19 +70,19 @@ TEST(Kxtrisubst, OnlyTheFirstColumnOfBIsUsed) {
   const std::vector<double> values = {2, 9, 7, 7};
   Array dense = kxhost::dense(2, 2, values);
   Array sparse = kxhost::sparse_from_dense(2, 2, values);
-  expect_column(solve(R.get(), dense.get()), {1, 2});
-  expect_column(solve(R.get(), sparse.get()), {1, 2});
+  kxtest::expect_column(solve(R.get(), dense.get()), {1, 2});
+  kxtest::expect_column(solve(R.get(), sparse.get()), {1, 2});
   // Unstored entries of a sparse b are zeros.
   Array gaps = kxhost::sparse_from_dense(2, 2, {0, 8, 1, 1});
-  expect_column(solve(R.get(), gaps.get()), {0, 2});
+  kxtest::expect_column(solve(R.get(), gaps.get()), {0, 2});
 }
 
 TEST(Kxtrisubst, IgnoresInputsBeyondTheSecondAndFillsSlotZero) {
   Array R = kxhost::sparse_from_dense(2, 2, {2, 0, 1, 4});
   Array b = kxhost::column({2, 9});
   Array junk = kxhost::cell(0, 0, {});
-  expect_column(kxtest::call("kxtrisubst", 1, {R.get(), b.get(), junk.get()}), {1, 2});
-  expect_column(solve(R.get(), b.get(), 0), {1, 2});
+  kxtest::expect_column(kxtest::call("kxtrisubst", 1, {R.get(), b.get(), junk.get()}), {1, 2});
+  kxtest::expect_column(solve(R.get(), b.get(), 0), {1, 2});
 }
 
 TEST(Kxtrisubst, DocumentedMessagesInOrder) {
@@ -179,7 +170,7 @@ TEST(Kxtrisubst, EmptyInputsGiveAnEmptyColumn) {
   Array wide = kxhost::dense(0, 3, {});
   for (const mxArray *b : {none.get(), sparse_none.get(), wide.get()}) {
     const kxhost::CallResult r = solve(R.get(), b);
-    expect_column(r, {});
+    kxtest::expect_column(r, {});
     EXPECT_EQ(r.scratch_left, 0u);
   }
 }

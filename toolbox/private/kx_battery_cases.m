@@ -1,4 +1,4 @@
-function specs = kx_battery_cases()
+function batteries = kx_battery_cases()
 % KX_BATTERY_CASES  For each module of the battery: its label, documented
 % output count, a valid call, a test of the outputs' class and shape, and
 % its extreme calls as rows {nout, args, expect}, expect being 'error' (must
@@ -9,8 +9,8 @@ function specs = kx_battery_cases()
   R = sparse([2 1; 0 4]);
   X = {10, 1, 2, 0.5, 2, 3};
   samples = [ones(1, 12), 4 * ones(1, 12)];
-  specs = [
-    spec('kxfrobenius', 'kxfrobenius', 1, false, {[3 4]}, @scalars, {
+  batteries = [
+    battery('kxfrobenius', 'kxfrobenius', 1, false, {[3 4]}, @scalars, {
       1, {sparse(2^40, 3)}, {0}
       1, {zeros(1e15, 0)}, {0}
       1, {[NaN Inf]}, {NaN}
@@ -19,7 +19,7 @@ function specs = kx_battery_cases()
       1, {{[3 4]}}, 'error'
       0, {}, 'any'
     })
-    spec('kxspectral', 'kxspectral', 3, false, {A}, @spectral_shapes, {
+    battery('kxspectral', 'kxspectral', 3, false, {A}, @spectral_shapes, {
       3, {zeros(0, 0)}, 'any'
       1, {zeros(0, 0)}, 'any'
       1, {NaN(3)}, 'any'
@@ -30,7 +30,7 @@ function specs = kx_battery_cases()
       2, {int32(A)}, 'any'
       2, {single(A)}, 'any'
     })
-    spec('kxspectral_range', 'kxspectral_select', 4, false, {A, 0, 1, opts}, @range_shapes, {
+    battery('kxspectral_range', 'kxspectral_select', 4, false, {A, 0, 1, opts}, @range_shapes, {
       4, {A, 0, 1, struct()}, 'any'
       4, {A, 0, 1, struct('abstol', 0)}, 'any'
       4, {A, 0, 1, struct('abstol', {}, 'jobz', {}, 'range', {})}, 'any'
@@ -47,7 +47,7 @@ function specs = kx_battery_cases()
       4, {NaN(3), 1, 2, struct('abstol', 0, 'jobz', 1, 'range', 3)}, 'any'
       4, {zeros(1e15, 0), 0, 1, opts}, 'error'
     })
-    spec('kxlorentz', 'kxlorentz', 1, false, {3, [0; 3; 4]}, @lorentz_shape, {
+    battery('kxlorentz', 'kxlorentz', 1, false, {3, [0; 3; 4]}, @lorentz_shape, {
       1, {[2 2], [1; 2; 3]}, 'error'
       1, {[-1 4], [1; 2; 3]}, 'any'
       1, {[2^62 2^62 2^62], 1}, 'error'
@@ -65,7 +65,7 @@ function specs = kx_battery_cases()
       1, {sparse([1 2]), [1; 1; 1]}, 'any'
       1, {{3}, [0; 3; 4]}, 'error'
     })
-    spec('kxtrisubst', 'kxtrisubst', 1, false, {R, [2; 9]}, @trisubst_shape, {
+    battery('kxtrisubst', 'kxtrisubst', 1, false, {R, [2; 9]}, @trisubst_shape, {
       1, {R, [1; 2; 3]}, 'error'
       1, {full(R), [2; 9]}, 'error'
       1, {sparse(ones(2, 3)), [1; 1; 1]}, 'error'
@@ -81,11 +81,11 @@ function specs = kx_battery_cases()
       1, {R, zeros(2, 0)}, 'any'
       1, {R, [2; 9], {1}}, {[1; 2]}
     })
-    balance_spec('kxnewton_balance', X)
-    balance_spec('kxsplit_balance', X)
-    adapt_spec('kxnewton_split_penalty_adapt', {1, 0, 0, 600, 1, 1, samples, 2})
-    adapt_spec('kxsplit_penalty_adapt', {1, 0, 0, 2600, 1, 1, samples})
-    spec('kxnewton_inner_penalty_adapt', 'kxnewton_inner_penalty_adapt', 3, true, {1, 0, 0, 5, 1, 2, 1}, ...
+    balance_battery('kxnewton_balance', X)
+    balance_battery('kxsplit_balance', X)
+    adapt_battery('kxnewton_split_penalty_adapt', {1, 0, 0, 600, 1, 1, samples, 2})
+    adapt_battery('kxsplit_penalty_adapt', {1, 0, 0, 2600, 1, 1, samples})
+    battery('kxnewton_inner_penalty_adapt', 'kxnewton_inner_penalty_adapt', 3, true, {1, 0, 0, 5, 1, 2, 1}, ...
          @scalars, {
       3, {1, 0, 0, NaN, 1, 2, 1}, 'any'
       3, {1, 0, 0, 1e10, 1, 2, 1}, 'any'
@@ -97,7 +97,7 @@ function specs = kx_battery_cases()
       3, {1, 0, 0, 5, 1, 2, zeros(1e15, 0)}, 'any'
       3, {1, 0, 0, 5, 1, 2, sparse(2^40, 1)}, 'any'
     })
-    spec('kxnewton_split_penalty_restart', 'kxnewton_penalty_restart', 1, true, {1, 1}, @scalars, {
+    battery('kxnewton_split_penalty_restart', 'kxnewton_penalty_restart', 1, true, {1, 1}, @scalars, {
       1, {NaN, 1}, {NaN}
       1, {Inf, 1}, {500}
       1, {-Inf, 10}, {0.001}
@@ -106,7 +106,7 @@ function specs = kx_battery_cases()
       1, {1, zeros(1e15, 0)}, 'any'
       1, {sparse(2^40, 1), 1}, 'any'
     })
-    spec('kxnewton_inner_penalty_restart', 'kxnewton_inner_penalty_restart', 1, true, {1, 1, 0, 0}, ...
+    battery('kxnewton_inner_penalty_restart', 'kxnewton_inner_penalty_restart', 1, true, {1, 1, 0, 0}, ...
          @scalars, {
       1, {NaN, 1, 0, 0}, {NaN}
       1, {Inf, 3, -1, 0}, {5000}
@@ -119,7 +119,7 @@ function specs = kx_battery_cases()
   ];
 end
 
-function s = spec(name, label, nout, exact_nout, valid, shape_ok, extreme)
+function s = battery(name, label, nout, exact_nout, valid, shape_ok, extreme)
   s.name = name;
   s.label = label;
   s.nout = nout;
@@ -129,8 +129,8 @@ function s = spec(name, label, nout, exact_nout, valid, shape_ok, extreme)
   s.extreme = extreme;
 end
 
-function s = balance_spec(name, X)
-  s = spec(name, 'kxbalance', 3, true, [{1, 203, 0.01, 0.01}, X], @scalars, {
+function s = balance_battery(name, X)
+  s = battery(name, 'kxbalance', 3, true, [{1, 203, 0.01, 0.01}, X], @scalars, {
     3, [{2147483647, 203, 0, 0}, X], 'any'
     3, [{NaN, NaN, NaN, NaN}, X], 'any'
     3, [{3, 1e10, 0, 0}, X], 'any'
@@ -146,8 +146,8 @@ function s = balance_spec(name, X)
   });
 end
 
-function s = adapt_spec(name, valid)
-  s = spec(name, 'kxpenalty_adapt', 3, true, valid, @scalars, {
+function s = adapt_battery(name, valid)
+  s = battery(name, 'kxpenalty_adapt', 3, true, valid, @scalars, {
     3, replace(valid, 7, sparse([1 2])), 'error'
     3, replace(valid, 7, zeros(0, 3)), 'any'
     3, replace(valid, 7, zeros(1e15, 0)), 'any'

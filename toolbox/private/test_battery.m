@@ -5,9 +5,9 @@ function t = test_battery(t)
 % must either return results of the documented class and shape (the exact
 % documented values where kx_battery_cases gives them) or end with an error
 % that carries the module's label, and must leave its arguments unchanged.
-  specs = kx_battery_cases();
-  for k = 1:numel(specs)
-    s = specs(k);
+  batteries = kx_battery_cases();
+  for k = 1:numel(batteries)
+    s = batteries(k);
     calls = [malformed_calls(s); s.extreme];
     returned = 0;
     for c = 1:size(calls, 1)
