@@ -25,10 +25,10 @@ void mexFunction(int, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   const int64_t order = static_cast<int64_t>(n);
   const int64_t lwork = 2 * order * (order + 3) + 1;
   const int64_t liwork = 5 * order + 3;
-  double *copy = static_cast<double *>(mxCalloc(n * n, sizeof(double)));
-  double *w = static_cast<double *>(mxCalloc(n, sizeof(double)));
-  double *work = static_cast<double *>(mxCalloc(static_cast<size_t>(lwork), sizeof(double)));
-  auto *iwork = static_cast<kx::lapack_int *>(mxCalloc(static_cast<size_t>(liwork), sizeof(kx::lapack_int)));
+  double *copy = kx::lapack_scratch<double>(uint64_t{n} * n);
+  double *w = kx::lapack_scratch<double>(n);
+  double *work = kx::lapack_scratch<double>(static_cast<uint64_t>(lwork));
+  auto *iwork = kx::lapack_scratch<kx::lapack_int>(static_cast<uint64_t>(liwork));
   std::memcpy(copy, mxGetPr(prhs[IN_A]), n * n * sizeof(double));
 
   int64_t info = 0;

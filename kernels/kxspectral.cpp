@@ -27,8 +27,8 @@ int64_t iwork_length(int64_t n) { return 5 * n + 3; }
 int64_t decompose(const char *jobz, const double *a, int64_t n, double *copy, double *w) {
   const int64_t lwork = work_length(n);
   const int64_t liwork = iwork_length(n);
-  double *work = static_cast<double *>(mxCalloc(static_cast<size_t>(lwork), sizeof(double)));
-  auto *iwork = static_cast<kx::lapack_int *>(mxCalloc(static_cast<size_t>(liwork), sizeof(kx::lapack_int)));
+  double *work = kx::lapack_scratch<double>(static_cast<uint64_t>(lwork));
+  auto *iwork = kx::lapack_scratch<kx::lapack_int>(static_cast<uint64_t>(liwork));
   std::memcpy(copy, a, static_cast<size_t>(n) * static_cast<size_t>(n) * sizeof(double));
   int64_t info = 0;
   KX_DSYEVD(jobz, kx::kUpperTriangle, &n, copy, &n, w, work, &lwork, iwork, &liwork, &info);
@@ -57,7 +57,9 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   kx::require_lapack_int(work_length(order), kLabel);
 
   if (nlhs == kVectorOutputs) {
-    plhs[OUT_V] = mxCreateDoubleMatrix(n, n, mxREAL);
+    // Every entry of V is written: first the copy of A, then the eigenvectors.
+    plhs[OUT_V] = mxCreateUninitNumericMatrix(n, n, mxDOUBLE_CLASS, mxREAL);
+    kx::prefer_huge_pages(mxGetPr(plhs[OUT_V]), n * n * sizeof(double));
     plhs[OUT_D] = mxCreateSparse(n, n, n, mxREAL);
     plhs[OUT_VECTORS_INFO] = kx::scalar_out(0.0);
     // An empty matrix has nothing to decompose and no leading dimension LAPACK accepts.
@@ -71,7 +73,7 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   plhs[OUT_W] = mxCreateDoubleMatrix(n, 1, mxREAL);
   if (nlhs > OUT_VALUES_INFO) plhs[OUT_VALUES_INFO] = kx::scalar_out(0.0);
   if (n == 0) return;
-  double *copy = static_cast<double *>(mxCalloc(n * n, sizeof(double)));
+  double *copy = kx::lapack_scratch<double>(uint64_t{n} * n);
   const int64_t info = decompose(kx::kJobValues, a, order, copy, mxGetPr(plhs[OUT_W]));
   if (nlhs > OUT_VALUES_INFO) *mxGetPr(plhs[OUT_VALUES_INFO]) = static_cast<double>(info);
 }

@@ -65,12 +65,10 @@ int64_t select_eigenpairs(const char *jobz, const char *range, const double *a, 
                           double vu, int64_t il, int64_t iu, double abstol, double *w, double *z,
                           int64_t *m) {
   const int64_t lwork = work_length(n);
-  double *work = static_cast<double *>(mxCalloc(static_cast<size_t>(lwork), sizeof(double)));
-  auto *iwork =
-      static_cast<kx::lapack_int *>(mxCalloc(static_cast<size_t>(iwork_length(n)), sizeof(kx::lapack_int)));
-  auto *ifail = static_cast<kx::lapack_int *>(mxCalloc(static_cast<size_t>(n), sizeof(kx::lapack_int)));
-  double *copy =
-      static_cast<double *>(mxCalloc(static_cast<size_t>(n) * static_cast<size_t>(n), sizeof(double)));
+  double *work = kx::lapack_scratch<double>(static_cast<uint64_t>(lwork));
+  auto *iwork = kx::lapack_scratch<kx::lapack_int>(static_cast<uint64_t>(iwork_length(n)));
+  auto *ifail = kx::lapack_scratch<kx::lapack_int>(static_cast<uint64_t>(n));
+  double *copy = kx::lapack_scratch<double>(static_cast<uint64_t>(n) * static_cast<uint64_t>(n));
   std::memcpy(copy, a, static_cast<size_t>(n) * static_cast<size_t>(n) * sizeof(double));
   int64_t info = 0;
   KX_DSYEVX(jobz, range, kx::kUpperTriangle, &n, copy, &n, &vl, &vu, &il, &iu, &abstol, m, w, z, &n, work,
@@ -119,7 +117,7 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   if (n == 0) return;
 
   // Eigenvalues nobody asked for still need somewhere to go.
-  double *w = nlhs > OUT_W ? mxGetPr(plhs[OUT_W]) : static_cast<double *>(mxCalloc(n, sizeof(double)));
+  double *w = nlhs > OUT_W ? mxGetPr(plhs[OUT_W]) : kx::lapack_scratch<double>(n);
   int64_t m = 0;
   const int64_t info = select_eigenpairs(jobz, range, mxGetPr(prhs[IN_A]), static_cast<int64_t>(n), vl, vu,
                                          il, iu, abstol, w, mxGetPr(plhs[OUT_Z]), &m);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -137,6 +138,21 @@ void *mxCalloc(size_t n, size_t size) {
   void *p = std::calloc(n, size);
   if (p == nullptr && n != 0 && size != 0) kxhost::out_of_memory();
   if (p != nullptr) kxhost::current_call->scratch.insert(p);
+  return p;
+}
+
+// The host promises nothing about the contents; ours are all ones (as a
+// double a NaN, as an integer -1), so a module that reads scratch before it
+// writes it shows in the tests.
+void *mxMalloc(size_t n) {
+  if (kxhost::current_call == nullptr) kxhost::report_violation("mxMalloc");
+  kxhost::check_allocation(n, 1);
+  void *p = std::malloc(n);
+  if (p == nullptr && n != 0) kxhost::out_of_memory();
+  if (p != nullptr) {
+    std::memset(p, 0xff, n);
+    kxhost::current_call->scratch.insert(p);
+  }
   return p;
 }
 

@@ -74,6 +74,7 @@ void mxDestroyArray(mxArray *a);
 
 /* Scratch memory of one call */
 void *mxCalloc(size_t n, size_t size);
+void *mxMalloc(size_t n);
 void mxFree(void *p);
 
 #ifdef __cplusplus
