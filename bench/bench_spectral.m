@@ -119,10 +119,8 @@ function reps = repetitions(n)
     reps = 21;
   elseif n <= 1000
     reps = 5;
-  elseif n <= 2000
-    reps = 3;
   else
-    reps = 1;
+    reps = 3;
   end
 end
 
