@@ -27,6 +27,7 @@ enum { OUT_Y = 0 };
 // scales, copies or clears its tail.
 constexpr int64_t kLargestUnrolled = 8;
 constexpr int64_t kLargestShort = 16;
+constexpr int64_t kLargestPaired = 6;
 // Long cones are summed this many side by side: their chains of additions
 // are independent, so the processor overlaps them (two per register where
 // it has two lanes).
@@ -167,17 +168,168 @@ void store_lanes(double *p, double *q, __m128d v) {
   _mm_storeh_pd(q, v);
 }
 
-// project_short_cones on two cones at a time, one per lane: the same
-// operations in the same order, each correctly rounded in either lane, and
-// the same picks through the comparison masks (false for NaN, as the
-// comparisons there). A pair with an overflowed sum of squares goes to the
-// portable loop. Returns the number of cones projected (count rounded down
-// to even).
+// scaled where the lanes of scale are set, kept where those of copy are,
+// +0 where neither is.
+__m128d pick_lanes(__m128d scaled, __m128d kept, __m128d scale, __m128d copy) {
+  return _mm_or_pd(_mm_and_pd(scale, scaled), _mm_and_pd(copy, kept));
+}
+
+#endif
+
+// The sums of squares of kChains tails (cones of len entries back to back
+// at u), each in storage order, the chains interleaved and held in named
+// variables, which the compiler keeps in registers.
+#ifdef KX_LORENTZ_PAIRS
+template <int64_t Len>
+void sum_chains(const double *u, int64_t len, double *ss) {
+  if (Len > 0) len = Len;
+  static_assert(kChains == 8, "four registers of two chains");
+  const double *u1 = u + len, *u2 = u1 + len, *u3 = u2 + len, *u4 = u3 + len, *u5 = u4 + len, *u6 = u5 + len,
+               *u7 = u6 + len;
+  __m128d s01 = _mm_setzero_pd(), s23 = s01, s45 = s01, s67 = s01;
+  for (int64_t i = 1; i < len; ++i) {
+    const __m128d x01 = load_lanes(u + i, u1 + i), x23 = load_lanes(u2 + i, u3 + i);
+    const __m128d x45 = load_lanes(u4 + i, u5 + i), x67 = load_lanes(u6 + i, u7 + i);
+    s01 = _mm_add_pd(s01, _mm_mul_pd(x01, x01));
+    s23 = _mm_add_pd(s23, _mm_mul_pd(x23, x23));
+    s45 = _mm_add_pd(s45, _mm_mul_pd(x45, x45));
+    s67 = _mm_add_pd(s67, _mm_mul_pd(x67, x67));
+  }
+  _mm_storeu_pd(ss, s01);
+  _mm_storeu_pd(ss + 2, s23);
+  _mm_storeu_pd(ss + 4, s45);
+  _mm_storeu_pd(ss + 6, s67);
+}
+#else
+template <int64_t Len>
+void sum_chains(const double *u, int64_t len, double *ss) {
+  if (Len > 0) len = Len;
+  static_assert(kChains == 4, "four named chains");
+  const double *u1 = u + len, *u2 = u1 + len, *u3 = u2 + len;
+  double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+  for (int64_t i = 1; i < len; ++i) {
+    s0 = s0 + u[i] * u[i];
+    s1 = s1 + u1[i] * u1[i];
+    s2 = s2 + u2[i] * u2[i];
+    s3 = s3 + u3[i] * u3[i];
+  }
+  ss[0] = s0;
+  ss[1] = s1;
+  ss[2] = s2;
+  ss[3] = s3;
+}
+#endif
+
+#ifdef KX_LORENTZ_PAIRS
+// The tail x[1 … len-1] of one cone picked into y, f, scale and copy the
+// same in both lanes: two entries a step, then the odd one.
+template <int64_t Len>
+void pick_tail(const double *x, double *y, int64_t len, __m128d f, __m128d scale, __m128d copy) {
+  if (Len > 0) len = Len;
+  int64_t i = 1;
+  for (; i + 2 <= len; i += 2) {
+    const __m128d v = _mm_loadu_pd(x + i);
+    _mm_storeu_pd(y + i, pick_lanes(_mm_mul_pd(v, f), v, scale, copy));
+  }
+  if (i < len) {
+    const __m128d v = _mm_load_sd(x + i);
+    _mm_store_sd(y + i, pick_lanes(_mm_mul_pd(v, f), v, scale, copy));
+  }
+}
+
+// The tail x[1 … len-1] of one cone scaled by f (the same in both lanes)
+// into y: two entries a step, then the odd one.
+template <int64_t Len>
+void scale_lane_tail(const double *x, double *y, int64_t len, __m128d f) {
+  if (Len > 0) len = Len;
+  int64_t i = 1;
+  for (; i + 2 <= len; i += 2) _mm_storeu_pd(y + i, _mm_mul_pd(_mm_loadu_pd(x + i), f));
+  if (i < len) _mm_store_sd(y + i, _mm_mul_pd(_mm_load_sd(x + i), f));
+}
+
+// The head a = (t + r)·0.5 of a cone outside both cones, lane by lane.
+__m128d head_lanes(__m128d t, __m128d r) { return _mm_mul_pd(_mm_add_pd(t, r), _mm_set1_pd(0.5)); }
+
+// project_short_cones on the two cones at u and u + len, one per lane of
+// their sums of squares ss and tail norms r: the same operations in the
+// same order, each correctly rounded in either lane, and the same picks
+// through the comparison masks (false for NaN, as the comparisons there).
+// Each cone's factor and masks are then spread over both lanes for its
+// tail. A pair with an overflowed sum goes to the portable loop.
+template <int64_t Len>
+void project_lane_pair(const double *u, double *y, int64_t len, __m128d ss, __m128d r) {
+  if (Len > 0) len = Len;
+  if (_mm_movemask_pd(_mm_cmpeq_pd(ss, _mm_set1_pd(kInf))) != 0)
+    return project_short_cones<Len>(u, y, len, 2);
+  const __m128d t = load_lanes(u, u + len);
+  const __m128d a = head_lanes(t, r), f = _mm_div_pd(a, r);
+  const __m128d scale = _mm_cmpgt_pd(r, _mm_andnot_pd(_mm_set1_pd(-0.0), t));  // r > |t|
+  const __m128d copy = _mm_andnot_pd(scale, _mm_cmpge_pd(t, _mm_setzero_pd()));
+  store_lanes(y, y + len, pick_lanes(a, t, scale, copy));
+  pick_tail<Len>(u, y, len, _mm_unpacklo_pd(f, f), _mm_unpacklo_pd(scale, scale),
+                 _mm_unpacklo_pd(copy, copy));
+  pick_tail<Len>(u + len, y + len, len, _mm_unpackhi_pd(f, f), _mm_unpackhi_pd(scale, scale),
+                 _mm_unpackhi_pd(copy, copy));
+}
+
+// The two cones at u and u + len when both lie outside both cones, with
+// tail norms r: project_lane_pair with nothing to pick.
+template <int64_t Len>
+void scale_lane_pair(const double *u, double *y, int64_t len, __m128d r) {
+  if (Len > 0) len = Len;
+  const __m128d a = head_lanes(load_lanes(u, u + len), r), f = _mm_div_pd(a, r);
+  store_lanes(y, y + len, a);
+  scale_lane_tail<Len>(u, y, len, _mm_unpacklo_pd(f, f));
+  scale_lane_tail<Len>(u + len, y + len, len, _mm_unpackhi_pd(f, f));
+}
+
+// The tail norms r of kChains cones (len entries each, back to back at u)
+// from their sums of squares ss; true when every one lies outside both
+// cones (r > |t|) with a finite sum.
+bool all_outside(const double *u, int64_t len, const double *ss, double *r) {
+  const __m128d sign = _mm_set1_pd(-0.0), inf = _mm_set1_pd(kInf);
+  __m128d outside = _mm_cmpeq_pd(inf, inf);  // all ones
+  for (int k = 0; k < kChains; k += 2) {
+    const __m128d s = _mm_loadu_pd(ss + k), rk = _mm_sqrt_pd(s);
+    const __m128d t = load_lanes(u + k * len, u + (k + 1) * len);
+    outside =
+        _mm_and_pd(outside, _mm_andnot_pd(_mm_cmpeq_pd(s, inf), _mm_cmpgt_pd(rk, _mm_andnot_pd(sign, t))));
+    _mm_storeu_pd(r + k, rk);
+  }
+  return _mm_movemask_pd(outside) == 3;
+}
+
+// kChains cones at a time: their sums of squares side by side, then two by
+// two, each pair's square roots and divisions overlapping the next pair's.
+// A batch lying wholly outside both cones (the usual case for all but the
+// shortest cones) is scaled with nothing to pick: one branch per batch, not
+// per cone.
+template <int64_t Len>
+int64_t project_short_batches(const double *u, double *y, int64_t len, int64_t count) {
+  if (Len > 0) len = Len;
+  const int64_t batches = count / kChains;
+  for (int64_t b = 0; b < batches; ++b, u += kChains * len, y += kChains * len) {
+    double ss[kChains], r[kChains];
+    sum_chains<Len>(u, len, ss);
+    if (all_outside(u, len, ss, r)) {
+      for (int k = 0; k < kChains; k += 2)
+        scale_lane_pair<Len>(u + k * len, y + k * len, len, _mm_loadu_pd(r + k));
+    } else {
+      for (int k = 0; k < kChains; k += 2)
+        project_lane_pair<Len>(u + k * len, y + k * len, len, _mm_loadu_pd(ss + k), _mm_loadu_pd(r + k));
+    }
+  }
+  return batches * kChains;
+}
+
+// The shortest cones two at a time, one per lane, each entry picked as it
+// is loaded: the same operations in the same order as project_lane_pair,
+// which is slower for them as it spreads each cone over both lanes. Returns
+// the number of cones projected (count rounded down to even).
 template <int64_t Len>
 int64_t project_short_pairs(const double *u, double *y, int64_t len, int64_t count) {
   if (Len > 0) len = Len;
-  const __m128d zero = _mm_setzero_pd(), half = _mm_set1_pd(0.5), inf = _mm_set1_pd(kInf);
-  const __m128d sign = _mm_set1_pd(-0.0);
+  const __m128d zero = _mm_setzero_pd(), inf = _mm_set1_pd(kInf), sign = _mm_set1_pd(-0.0);
   const int64_t pairs = count / 2;
   for (int64_t p = 0; p < pairs; ++p, u += 2 * len, y += 2 * len) {
     __m128d ss = zero;
@@ -191,27 +343,29 @@ int64_t project_short_pairs(const double *u, double *y, int64_t len, int64_t cou
     }
     const __m128d t = load_lanes(u, u + len);
     const __m128d r = _mm_sqrt_pd(ss);
-    const __m128d a = _mm_mul_pd(_mm_add_pd(t, r), half);
-    const __m128d f = _mm_div_pd(a, r);
+    const __m128d a = head_lanes(t, r), f = _mm_div_pd(a, r);
     const __m128d scale = _mm_cmpgt_pd(r, _mm_andnot_pd(sign, t));  // r > |t|
     const __m128d copy = _mm_andnot_pd(scale, _mm_cmpge_pd(t, zero));
-    store_lanes(y, y + len, _mm_or_pd(_mm_and_pd(scale, a), _mm_and_pd(copy, t)));
+    store_lanes(y, y + len, pick_lanes(a, t, scale, copy));
     for (int64_t i = 1; i < len; ++i) {
       const __m128d x = load_lanes(u + i, u + len + i);
-      store_lanes(y + i, y + len + i, _mm_or_pd(_mm_and_pd(scale, _mm_mul_pd(x, f)), _mm_and_pd(copy, x)));
+      store_lanes(y + i, y + len + i, pick_lanes(_mm_mul_pd(x, f), x, scale, copy));
     }
   }
   return 2 * pairs;
 }
 #endif
 
-// A run of count short cones of len entries (Len > 0: len == Len): pairs
+// A run of count short cones of len entries (Len > 0: len == Len): batches
 // where the processor has two-lane registers, then the rest one by one.
 template <int64_t Len>
 void project_short_run(const double *u, double *y, int64_t len, int64_t count) {
   int64_t done = 0;
 #ifdef KX_LORENTZ_PAIRS
-  done = project_short_pairs<Len>(u, y, len, count);
+  if (len <= kLargestPaired)
+    done = project_short_pairs<Len>(u, y, len, count);
+  else
+    done = project_short_batches<Len>(u, y, len, count);
 #endif
   project_short_cones<Len>(u + done * len, y + done * len, len, count - done);
 }
@@ -250,52 +404,12 @@ void project_long_cone(const double *x, double *y, int64_t len, double ss) {
   }
 }
 
-// The sums of squares of kChains tails (cones of len entries back to back
-// at u), each in storage order, the chains interleaved and held in named
-// variables, which the compiler keeps in registers.
-#ifdef KX_LORENTZ_PAIRS
-void sum_chains(const double *u, int64_t len, double *ss) {
-  static_assert(kChains == 8, "four registers of two chains");
-  const double *u1 = u + len, *u2 = u1 + len, *u3 = u2 + len, *u4 = u3 + len, *u5 = u4 + len, *u6 = u5 + len,
-               *u7 = u6 + len;
-  __m128d s01 = _mm_setzero_pd(), s23 = s01, s45 = s01, s67 = s01;
-  for (int64_t i = 1; i < len; ++i) {
-    const __m128d x01 = load_lanes(u + i, u1 + i), x23 = load_lanes(u2 + i, u3 + i);
-    const __m128d x45 = load_lanes(u4 + i, u5 + i), x67 = load_lanes(u6 + i, u7 + i);
-    s01 = _mm_add_pd(s01, _mm_mul_pd(x01, x01));
-    s23 = _mm_add_pd(s23, _mm_mul_pd(x23, x23));
-    s45 = _mm_add_pd(s45, _mm_mul_pd(x45, x45));
-    s67 = _mm_add_pd(s67, _mm_mul_pd(x67, x67));
-  }
-  _mm_storeu_pd(ss, s01);
-  _mm_storeu_pd(ss + 2, s23);
-  _mm_storeu_pd(ss + 4, s45);
-  _mm_storeu_pd(ss + 6, s67);
-}
-#else
-void sum_chains(const double *u, int64_t len, double *ss) {
-  static_assert(kChains == 4, "four named chains");
-  const double *u1 = u + len, *u2 = u1 + len, *u3 = u2 + len;
-  double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
-  for (int64_t i = 1; i < len; ++i) {
-    s0 = s0 + u[i] * u[i];
-    s1 = s1 + u1[i] * u1[i];
-    s2 = s2 + u2[i] * u2[i];
-    s3 = s3 + u3[i] * u3[i];
-  }
-  ss[0] = s0;
-  ss[1] = s1;
-  ss[2] = s2;
-  ss[3] = s3;
-}
-#endif
-
 // Long cones, kChains at a time, then the rest one by one.
 void project_long_cones(const double *u, double *y, int64_t len, int64_t count) {
   int64_t c = 0;
   for (; c + kChains <= count; c += kChains) {
     double ss[kChains];
-    sum_chains(u + c * len, len, ss);
+    sum_chains<0>(u + c * len, len, ss);
     for (int k = 0; k < kChains; ++k) project_long_cone(u + (c + k) * len, y + (c + k) * len, len, ss[k]);
   }
   for (; c < count; ++c) project_long_cone(u + c * len, y + c * len, len, sum_squares(u + c * len, len));
