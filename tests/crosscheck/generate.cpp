@@ -141,6 +141,18 @@ Call lorentz(Rng &r) {
     dims.push_back(static_cast<double>(size) + (r.chance(20) ? 0.75 : 0.0));
     cone_block(r, v, size);
   }
+  // Now and then a run of one size long enough to be projected in batches;
+  // in half of them the heads are made small, so that whole batches lie
+  // outside both cones.
+  if (r.chance(15)) {
+    const size_t size = 7 + r.below(11), count = 8 + r.below(17);
+    const bool small_heads = r.chance(50);
+    for (size_t k = 0; k < count; ++k) {
+      dims.push_back(static_cast<double>(size));
+      for (size_t i = 0; i < size; ++i)
+        v.push_back(i == 0 && small_heads ? std::ldexp(r.datum(), -40) : r.datum());
+    }
+  }
   c.inputs.push_back(kxhost::row(dims));
   // The blocks fill the first column; a few calls get a row too many.
   const size_t rows = v.size() + (r.chance(5) ? 1 : 0), columns = 1 + r.below(2);

@@ -1,4 +1,5 @@
 // The kxlorentz module: projection onto a product of second-order cones.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -133,6 +134,40 @@ TEST(Kxlorentz, RunsOfOneSizeMatchTheRuleConeByCone) {
     Array v = kxhost::column(u);
     kxtest::expect_column(project(dims_row.get(), v.get()), cone_by_cone(dims, u));
   }
+}
+
+// Runs of cones with small heads: whole batches lie outside both cones and
+// are scaled with nothing to pick. One cone placed in its polar cone, or
+// made huge (its sum of squares overflows), sends its batch the general way;
+// a huge cone projects within the run as it does alone.
+TEST(Kxlorentz, RunsWhollyOutsideBothConesAndTheirExceptions) {
+  std::mt19937_64 gen(16);
+  std::normal_distribution<double> normal;
+  const double huge = 0x1p600;
+  for (size_t size = 2; size <= 17; ++size)
+    for (size_t odd : {size_t{0}, size_t{5}, size_t{21}}) {
+      SCOPED_TRACE(::testing::Message() << "cones of size " << size << ", cone " << odd << " changed");
+      const std::vector<double> dims(24, static_cast<double>(size));
+      std::vector<double> u;
+      for (size_t k = 0; k < dims.size(); ++k)
+        for (size_t i = 0; i < size; ++i)
+          u.push_back(i == 0 ? 0.01 * normal(gen) : 1 + normal(gen) * normal(gen));
+      std::vector<double> polar = u;
+      polar[odd * size] = -1e3;
+      std::vector<double> scaled = u;
+      for (size_t i = 0; i < size; ++i) scaled[odd * size + i] *= huge;
+      Array dims_row = kxhost::row(dims);
+      Array u_v = kxhost::column(u), polar_v = kxhost::column(polar), scaled_v = kxhost::column(scaled);
+      std::vector<double> expected = cone_by_cone(dims, u);
+      kxtest::expect_column(project(dims_row.get(), u_v.get()), expected);
+      kxtest::expect_column(project(dims_row.get(), polar_v.get()), cone_by_cone(dims, polar));
+      Array one = kxhost::row({static_cast<double>(size)});
+      Array huge_v =
+          kxhost::column(std::vector<double>(scaled.begin() + odd * size, scaled.begin() + (odd + 1) * size));
+      const std::vector<double> alone = kxtest::out(project(one.get(), huge_v.get()), 0);
+      std::copy(alone.begin(), alone.end(), expected.begin() + odd * size);
+      kxtest::expect_column(project(dims_row.get(), scaled_v.get()), expected);
+    }
 }
 
 // A sum of squares that overflows (a tail norm above about 1.3e154) is taken
