@@ -24,13 +24,15 @@ enum { OUT_Y = 0 };
 // Cones of up to kLargestShort entries are projected without a branch on
 // where each lies, those of up to kLargestUnrolled by code made for their
 // size. Each larger cone pays one branch on its case, then a plain loop
-// scales, copies or clears its tail.
+// scales, copies or clears its tail. With two-lane registers, runs of cones
+// of up to kLargestPaired entries go two at a time, longer short cones in
+// batches of kChains.
 constexpr int64_t kLargestUnrolled = 8;
 constexpr int64_t kLargestShort = 16;
 constexpr int64_t kLargestPaired = 6;
-// Long cones are summed this many side by side: their chains of additions
-// are independent, so the processor overlaps them (two per register where
-// it has two lanes).
+// Batches of short cones and long cones are summed this many side by side:
+// their chains of additions are independent, so the processor overlaps them
+// (two per register where it has two lanes).
 #ifdef KX_LORENTZ_PAIRS
 constexpr int kChains = 8;
 #else
@@ -301,9 +303,10 @@ bool all_outside(const double *u, int64_t len, const double *ss, double *r) {
 
 // kChains cones at a time: their sums of squares side by side, then two by
 // two, each pair's square roots and divisions overlapping the next pair's.
-// A batch lying wholly outside both cones (the usual case for all but the
-// shortest cones) is scaled with nothing to pick: one branch per batch, not
-// per cone.
+// A batch lying wholly outside both cones (for cones of this size, the
+// usual case when heads and tails are alike in scale) is scaled with
+// nothing to pick: one branch per batch, not per cone. Returns the number
+// of cones projected (count rounded down to a multiple of kChains).
 template <int64_t Len>
 int64_t project_short_batches(const double *u, double *y, int64_t len, int64_t count) {
   if (Len > 0) len = Len;
@@ -323,9 +326,11 @@ int64_t project_short_batches(const double *u, double *y, int64_t len, int64_t c
 }
 
 // The shortest cones two at a time, one per lane, each entry picked as it
-// is loaded: the same operations in the same order as project_lane_pair,
-// which is slower for them as it spreads each cone over both lanes. Returns
-// the number of cones projected (count rounded down to even).
+// is loaded: the same operations in the same order as project_lane_pair.
+// Their batches seldom lie wholly outside both cones, and spreading each
+// cone's factor and masks over both lanes costs more than it saves on
+// tails this short. Returns the number of cones projected (count rounded
+// down to even).
 template <int64_t Len>
 int64_t project_short_pairs(const double *u, double *y, int64_t len, int64_t count) {
   if (Len > 0) len = Len;
@@ -356,8 +361,9 @@ int64_t project_short_pairs(const double *u, double *y, int64_t len, int64_t cou
 }
 #endif
 
-// A run of count short cones of len entries (Len > 0: len == Len): batches
-// where the processor has two-lane registers, then the rest one by one.
+// A run of count short cones of len entries (Len > 0: len == Len): pairs or
+// batches where the processor has two-lane registers, then the rest one by
+// one.
 template <int64_t Len>
 void project_short_run(const double *u, double *y, int64_t len, int64_t count) {
   int64_t done = 0;
