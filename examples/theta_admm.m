@@ -97,26 +97,44 @@ function [theta, info] = theta_admm(A, opts)
   end
   for iter = 1:max_iter
     y = (bt - AX) / sigma - (apply_A(op, S) - c * AJ);
-    % V = C - A*(y) - X / sigma, written into one array.
-    V = X * (-1 / sigma) + c;
-    V(op.diag) = V(op.diag) - y(1) / sqrt(n);
-    V(op.upper) = V(op.upper) - y(2:end) / sqrt(2);
-    V(op.lower) = V(op.lower) - y(2:end) / sqrt(2);
-    [N, S, negatives, kind, seconds] = split_spectrum(V, negatives, spectrum);
+    % V = C - A*(y) - X / sigma. The updates from here on are in place (+=,
+    % *=, indexed -=) on arrays of their own: an n-by-n temporary a statement
+    % costs more than the arithmetic at large n, in fresh memory.
+    V = X * (-1 / sigma);
+    V += c;
+    V(op.diag) -= y(1) / sqrt(n);
+    y_edges = y(2:end) / sqrt(2);
+    V(op.upper) -= y_edges;
+    V(op.lower) -= y_edges;
+    [F, side, negatives, kind, seconds] = split_spectrum(V, negatives, spectrum);
     time_eigen = time_eigen + seconds;
     eig_calls(kind) = eig_calls(kind) + 1;
-    % X = sigma N, and A*(y) + S - C = N - X_old / sigma.
-    X_old = X;
-    X = sigma * N;
-    rd_scaled = kxfrobenius(X - X_old) / sigma;
-    clear X_old N;
+    % The new X is sigma N, and A*(y) + S - C = N - X_old / sigma, whose norm
+    % is that of X_old - X, made in X_old's memory.
+    FF = F * F';
+    clear F;
+    if side < 0
+      % FF = N, S = V + N.
+      V += FF;
+      FF *= sigma;
+    else
+      % FF = S, N = S - V: sigma N = (V - S) (-sigma) in V's memory.
+      V -= FF;
+      V *= -sigma;
+      [V, FF] = deal(FF, V);
+    end
+    S = V;
+    X -= FF;
+    rd_scaled = kxfrobenius(X) / sigma;
+    X = FF;
+    clear V FF;
 
     AX = apply_A(op, X);
     rp_scaled = kxfrobenius(AX - bt);
     rp = b_scale * rp_scaled / (1 + norm_b);
     rd = C_scale * rd_scaled / (1 + norm_C);
     pobj = b_scale * C_scale * c * sum(X(:));
-    dobj = b_scale * C_scale * (bt' * y);
+    dobj = b_scale * C_scale * (bt(1) * y(1));  % b is zero but in its first entry
     gap = (pobj - dobj) / (1 + abs(pobj) + abs(dobj));
 
     if log_every > 0 && (iter == 1 || mod(iter, log_every) == 0)
@@ -182,13 +200,15 @@ function [theta, info] = theta_admm(A, opts)
 end
 
 % V = S - N with S and N psd and S N = 0: S its positive part, N minus its
-% negative part, from the eigenpairs of V's negative eigenvalues alone
-% (kind 2) or from all of them (kind 1). All of them cost one dsyevd; the
-% negative ones alone, by value, cost one dsyevx, which is cheaper only while
-% they are few: at n = 500 to 2000 here, below about n / 20. Their count in
-% the last iterate predicts how many there are now. seconds: the time in the
-% eigen modules.
-function [N, S, negatives, kind, seconds] = split_spectrum(V, negatives_before, spectrum)
+% negative part. F F' is N (side -1) or S (side 1), whichever takes fewer
+% eigenpairs (always N from the negative ones alone); the caller makes the
+% other as the difference with V. The
+% eigenpairs are those of V's negative eigenvalues alone (kind 2) or all of
+% them (kind 1). All of them cost one dsyevd; the negative ones alone, by
+% value, cost one dsyevx, which is cheaper only while they are few: at n =
+% 500 to 2000 here, below about n / 20. Their count in the last iterate
+% predicts how many there are now. seconds: the time in the eigen modules.
+function [F, side, negatives, kind, seconds] = split_spectrum(V, negatives_before, spectrum)
   partial_share = 1 / 20;
   n = size(V, 1);
   kind = 1;
@@ -199,30 +219,24 @@ function [N, S, negatives, kind, seconds] = split_spectrum(V, negatives_before, 
     % All eigenvalues lie above -norm(V, 'fro'): (lo, 0] holds the negative ones.
     lo = -2 * kxfrobenius(V) - 1;
     start = tic;
-    [Z, w, negatives, status] = kxspectral_range(V, lo, 0, struct('abstol', 0, 'jobz', 1, 'range', 2));
+    [Q, d, negatives, status] = kxspectral_range(V, lo, 0, struct('abstol', 0, 'jobz', 1, 'range', 2));
     seconds = toc(start);
-    B = Z(:, 1:negatives) .* sqrt(-w(1:negatives))';
-    N = B * B';
-    S = V + N;
   else
     start = tic;
     [Q, D, status] = kxspectral(V);
     seconds = toc(start);
     d = full(diag(D));
     negatives = sum(d < 0);
-    % The product of the side with fewer eigenpairs, the other by difference.
-    if negatives <= n / 2
-      B = Q(:, 1:negatives) .* sqrt(-d(1:negatives))';
-      N = B * B';
-      S = V + N;
-    else
-      P = Q(:, negatives + 1:end) .* sqrt(d(negatives + 1:end))';
-      S = P * P';
-      N = S - V;
-    end
   end
   if status ~= 0
     error('theta_admm: the eigensolver failed (info %d).', status);
+  end
+  if kind == 2 || negatives <= n / 2
+    side = -1;
+    F = Q(:, 1:negatives) .* sqrt(-d(1:negatives))';
+  else
+    side = 1;
+    F = Q(:, negatives + 1:end) .* sqrt(d(negatives + 1:end))';
   end
 end
 
