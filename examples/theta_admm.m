@@ -71,14 +71,14 @@ function [theta, info] = theta_admm(A, opts)
   % solution's X / b_scale and (y, S) / C_scale.
   b_scale = norm_b;
   C_scale = norm_C;
-  bt = [1; zeros(m - 1, 1)];
+  b1 = 1;  % b / b_scale is zero but in its first entry
   c = -1 / n;
   X = eye(n) * (sqrt(n) / n);
   S = zeros(n);
   y = zeros(m, 1);
   negatives = n;
-  AX = apply_A(op, X);
-  AJ = apply_A_J(op);
+  % A(X) = [x_trace; sqrt(2) x_edges]: the trace term and X on the edges.
+  [x_trace, x_edges] = constraint_parts(op, X);
 
   % Residuals below tol / 10 count as met: the rule then sees the other one
   % against that floor, never a zero denominator.
@@ -96,45 +96,32 @@ function [theta, info] = theta_admm(A, opts)
     fprintf('%7s %10s %10s %10s %10s %14s\n', 'iter', 'rp', 'rd', 'gap', 'sigma', 'theta');
   end
   for iter = 1:max_iter
-    y = (bt - AX) / sigma - (apply_A(op, S) - c * AJ);
-    % V = C - A*(y) - X / sigma. The updates from here on are in place (+=,
-    % *=, indexed -=) on arrays of their own: an n-by-n temporary a statement
-    % costs more than the arithmetic at large n, in fresh memory.
-    V = X * (-1 / sigma);
-    V += c;
-    V(op.diag) -= y(1) / sqrt(n);
-    y_edges = y(2:end) / sqrt(2);
-    V(op.upper) -= y_edges;
-    V(op.lower) -= y_edges;
-    [F, side, negatives, kind, seconds] = split_spectrum(V, negatives, spectrum);
+    % y = (b - A(X)) / sigma - A(S - C); y_edges: its edge entries divided by
+    % sqrt(2), as A* puts them into a matrix.
+    y_edges = c - (x_edges / sigma + S(op.upper));
+    y = [(b1 - x_trace) / sigma - (sum(S(op.diag)) - c * n) / sqrt(n); sqrt(2) * y_edges];
+    % V = C - A*(y) - X / sigma.
+    V = X * (-1 / sigma) + c;
+    V(op.diag) = V(op.diag) - y(1) / sqrt(n);
+    V(op.upper) = V(op.upper) - y_edges;
+    V(op.lower) = V(op.lower) - y_edges;
+    [N, S, negatives, kind, seconds] = split_spectrum(V, negatives, spectrum);
     time_eigen = time_eigen + seconds;
     eig_calls(kind) = eig_calls(kind) + 1;
-    % The new X is sigma N, and A*(y) + S - C = N - X_old / sigma, whose norm
-    % is that of X_old - X, made in X_old's memory.
-    FF = F * F';
-    clear F;
-    if side < 0
-      % FF = N, S = V + N.
-      V += FF;
-      FF *= sigma;
-    else
-      % FF = S, N = S - V: sigma N = (V - S) (-sigma) in V's memory.
-      V -= FF;
-      V *= -sigma;
-      [V, FF] = deal(FF, V);
-    end
-    S = V;
-    X -= FF;
-    rd_scaled = kxfrobenius(X) / sigma;
-    X = FF;
-    clear V FF;
+    % X = sigma N, and A*(y) + S - C = N - X_old / sigma.
+    X_old = X;
+    X = sigma * N;
+    rd_scaled = kxfrobenius(X - X_old) / sigma;
+    % Freed now; [] costs far less than clear, which searches the workspace.
+    X_old = [];
+    N = [];
 
-    AX = apply_A(op, X);
-    rp_scaled = kxfrobenius(AX - bt);
+    [x_trace, x_edges] = constraint_parts(op, X);
+    rp_scaled = hypot(x_trace - b1, sqrt(2) * kxfrobenius(x_edges));
     rp = b_scale * rp_scaled / (1 + norm_b);
     rd = C_scale * rd_scaled / (1 + norm_C);
     pobj = b_scale * C_scale * c * sum(X(:));
-    dobj = b_scale * C_scale * (bt(1) * y(1));  % b is zero but in its first entry
+    dobj = b_scale * C_scale * (b1 * y(1));
     gap = (pobj - dobj) / (1 + abs(pobj) + abs(dobj));
 
     if log_every > 0 && (iter == 1 || mod(iter, log_every) == 0)
@@ -168,8 +155,9 @@ function [theta, info] = theta_admm(A, opts)
       [nbal_next, scale_primal, scale_dual] = kxsplit_balance(nbal, iter, max(rp, rd), gap, X, y, S, [], [], []);
       if nbal_next > nbal && scale_primal > 0 && scale_dual > 0
         X = X / scale_primal;
-        AX = AX / scale_primal;
-        bt = bt / scale_primal;
+        x_trace = x_trace / scale_primal;
+        x_edges = x_edges / scale_primal;
+        b1 = b1 / scale_primal;
         b_scale = b_scale * scale_primal;
         y = y / scale_dual;
         S = S / scale_dual;
@@ -200,15 +188,13 @@ function [theta, info] = theta_admm(A, opts)
 end
 
 % V = S - N with S and N psd and S N = 0: S its positive part, N minus its
-% negative part. F F' is N (side -1) or S (side 1), whichever takes fewer
-% eigenpairs (always N from the negative ones alone); the caller makes the
-% other as the difference with V. The
-% eigenpairs are those of V's negative eigenvalues alone (kind 2) or all of
-% them (kind 1). All of them cost one dsyevd; the negative ones alone, by
-% value, cost one dsyevx, which is cheaper only while they are few: at n =
-% 500 to 2000 here, below about n / 20. Their count in the last iterate
-% predicts how many there are now. seconds: the time in the eigen modules.
-function [F, side, negatives, kind, seconds] = split_spectrum(V, negatives_before, spectrum)
+% negative part, from the eigenpairs of V's negative eigenvalues alone
+% (kind 2) or from all of them (kind 1). All of them cost one dsyevd; the
+% negative ones alone, by value, cost one dsyevx, which is cheaper only while
+% they are few: at n = 500 to 2000 here, below about n / 20. Their count in
+% the last iterate predicts how many there are now. seconds: the time in the
+% eigen modules.
+function [N, S, negatives, kind, seconds] = split_spectrum(V, negatives_before, spectrum)
   partial_share = 1 / 20;
   n = size(V, 1);
   kind = 1;
@@ -219,24 +205,30 @@ function [F, side, negatives, kind, seconds] = split_spectrum(V, negatives_befor
     % All eigenvalues lie above -norm(V, 'fro'): (lo, 0] holds the negative ones.
     lo = -2 * kxfrobenius(V) - 1;
     start = tic;
-    [Q, d, negatives, status] = kxspectral_range(V, lo, 0, struct('abstol', 0, 'jobz', 1, 'range', 2));
+    [Z, w, negatives, status] = kxspectral_range(V, lo, 0, struct('abstol', 0, 'jobz', 1, 'range', 2));
     seconds = toc(start);
+    B = Z(:, 1:negatives) .* sqrt(-w(1:negatives))';
+    N = B * B';
+    S = V + N;
   else
     start = tic;
     [Q, D, status] = kxspectral(V);
     seconds = toc(start);
     d = full(diag(D));
     negatives = sum(d < 0);
+    % The product of the side with fewer eigenpairs, the other by difference.
+    if negatives <= n / 2
+      B = Q(:, 1:negatives) .* sqrt(-d(1:negatives))';
+      N = B * B';
+      S = V + N;
+    else
+      P = Q(:, negatives + 1:end) .* sqrt(d(negatives + 1:end))';
+      S = P * P';
+      N = S - V;
+    end
   end
   if status ~= 0
     error('theta_admm: the eigensolver failed (info %d).', status);
-  end
-  if kind == 2 || negatives <= n / 2
-    side = -1;
-    F = Q(:, 1:negatives) .* sqrt(-d(1:negatives))';
-  else
-    side = 1;
-    F = Q(:, negatives + 1:end) .* sqrt(d(negatives + 1:end))';
   end
 end
 
@@ -279,14 +271,10 @@ function v = option(opts, name, default)
 end
 
 % A(X) = [trace(X) / sqrt(n); sqrt(2) X(i,j) for every edge ij]: the
-% constraints, each scaled to unit norm so that A A* = I.
-function v = apply_A(op, X)
-  v = [sum(X(op.diag)) / sqrt(op.n); sqrt(2) * X(op.upper)];
-end
-
-% A(J) without forming J.
-function v = apply_A_J(op)
-  v = [sqrt(op.n); sqrt(2) * ones(numel(op.upper), 1)];
+% constraints, each scaled to unit norm so that A A* = I. Its two parts.
+function [x_trace, x_edges] = constraint_parts(op, X)
+  x_trace = sum(X(op.diag)) / sqrt(op.n);
+  x_edges = X(op.upper);
 end
 
 % The adjoint: A*(y) = y(1) I / sqrt(n) + y(e) (E_ij + E_ji) / sqrt(2).
