@@ -41,10 +41,28 @@ constexpr int kChains = 4;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// Sizes below this are whole numbers or fractions that truncate exactly.
-constexpr double kPlainSize = 9007199254740992.0;  // 2^53
+// Plain sizes, from +0 up to below 2^53, are whole numbers or fractions
+// that truncate exactly. Their bit patterns, read as unsigned integers, are
+// those below the bits of 2^53: their sign bit is clear, and finite
+// non-negative doubles are ordered as their bits. One integer comparison
+// then tells a plain size from every other (-0, negative, NaN, Inf, large).
+constexpr uint64_t kPlainBits = 0x4340000000000000;  // the bits of 2^53
 // A running sum below this cannot overflow by adding a plain size.
 constexpr int64_t kPlainSum = INT64_MAX - (int64_t{1} << 53);
+
+// Results are picked by bit masks, never by arithmetic: a copied entry keeps
+// its bits (NaN payloads and -0 included) and a cleared one is +0.
+uint64_t bits_of(double x) {
+  uint64_t b;
+  std::memcpy(&b, &x, sizeof b);
+  return b;
+}
+
+double double_of(uint64_t b) {
+  double x;
+  std::memcpy(&x, &b, sizeof x);
+  return x;
+}
 
 // n = the sum of the block sizes, each truncated toward zero; *negative
 // tells whether any size is below zero. Returns false when a running sum
@@ -56,7 +74,7 @@ bool sum_sizes(const double *dims, int64_t count, int64_t *n, bool *negative) {
   bool below = false;
   for (int64_t k = 0; k < count; ++k) {
     const double d = dims[k];
-    if (d >= 0 && d < kPlainSize && sum < kPlainSum) {
+    if (bits_of(d) < kPlainBits && sum < kPlainSum) {
       sum += static_cast<int64_t>(d);
       continue;
     }
@@ -74,20 +92,6 @@ bool sum_sizes(const double *dims, int64_t count, int64_t *n, bool *negative) {
 // Column 0 of a sparse matrix written densely into the zero-filled full.
 void expand_first_column(const mwIndex *jc, const mwIndex *ir, const double *pr, double *full) {
   for (mwIndex p = jc[0]; p < jc[1]; ++p) full[ir[p]] = pr[p];
-}
-
-// Results are picked by bit masks, never by arithmetic: a copied entry keeps
-// its bits (NaN payloads and -0 included) and a cleared one is +0.
-uint64_t bits_of(double x) {
-  uint64_t b;
-  std::memcpy(&b, &x, sizeof b);
-  return b;
-}
-
-double double_of(uint64_t b) {
-  double x;
-  std::memcpy(&x, &b, sizeof x);
-  return x;
 }
 
 // All ones when c holds, all zeros otherwise.
@@ -455,13 +459,29 @@ void project_run(const double *u, double *y, int64_t len, int64_t count) {
   }
 }
 
+// How many of the count >= 1 sizes at dims, from the first on, equal the
+// first. With two-lane registers four are compared a step, with one branch.
+int64_t run_length(const double *dims, int64_t count) {
+  const double size = dims[0];
+  int64_t run = 1;
+#ifdef KX_LORENTZ_PAIRS
+  const __m128d s = _mm_set1_pd(size);
+  for (; run + 4 <= count; run += 4) {
+    const __m128d lo = _mm_cmpeq_pd(_mm_loadu_pd(dims + run), s),
+                  hi = _mm_cmpeq_pd(_mm_loadu_pd(dims + run + 2), s);
+    if (_mm_movemask_pd(_mm_and_pd(lo, hi)) != 3) break;
+  }
+#endif
+  while (run < count && dims[run] == size) ++run;
+  return run;
+}
+
 // Every block in order, a run of blocks of one size at a time. The sizes
 // were checked: none is negative and they add up to the length of u and y.
 void project(const double *dims, int64_t count, const double *u, double *y) {
   int64_t k = 0;
   while (k < count) {
-    int64_t run = 1;
-    while (k + run < count && dims[k + run] == dims[k]) ++run;
+    const int64_t run = run_length(dims + k, count - k);
     const int64_t len = kx::truncate_i64(dims[k]);
     project_run(u, y, len, run);
     u += len * run;
