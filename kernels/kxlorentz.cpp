@@ -50,8 +50,9 @@ constexpr uint64_t kPlainBits = 0x4340000000000000;  // the bits of 2^53
 // A running sum below this cannot overflow by adding a plain size.
 constexpr int64_t kPlainSum = INT64_MAX - (int64_t{1} << 53);
 
-// Results are picked by bit masks, never by arithmetic: a copied entry keeps
-// its bits (NaN payloads and -0 included) and a cleared one is +0.
+// The bits of a double and back. Plain sizes are told by their bits, and
+// results are picked by bit masks, never by arithmetic: a copied entry
+// keeps its bits (NaN payloads and -0 included) and a cleared one is +0.
 uint64_t bits_of(double x) {
   uint64_t b;
   std::memcpy(&b, &x, sizeof b);
