@@ -171,8 +171,10 @@ BENCHMARK(BM_trisubst_call)->ArgName("sparse_b")->Arg(0)->Arg(1)->Unit(benchmark
 BENCHMARK(BM_trisubst_limit)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv) {
-  // The inputs are the benchmark's own; snapshotting them would dwarf the modules.
+  // The inputs are the benchmark's own; snapshotting them would dwarf the
+  // modules. Outputs come as a real host hands them out.
   kxhost::set_input_checks(false);
+  kxhost::set_uninitialised_fill(false);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

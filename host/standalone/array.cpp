@@ -2,6 +2,7 @@
 #include "array.h"
 
 #include <cstring>
+#include <optional>
 
 namespace kxhost {
 
@@ -43,15 +44,24 @@ mxArray *new_array(mxClassID cls, size_t m, size_t n) {
   return a;
 }
 
-// A new m-by-n numeric array whose every byte is `fill`.
-mxArray *numeric_matrix(mwSize m, mwSize n, mxClassID cls, mxComplexity c, unsigned char fill) {
+// A new m-by-n numeric array whose every byte is `fill`, or left as the
+// allocator hands it out when there is no fill.
+mxArray *numeric_matrix(mwSize m, mwSize n, mxClassID cls, mxComplexity c,
+                        std::optional<unsigned char> fill) {
   const size_t elem = kxhost::element_size(cls);
   kxhost::check_allocation(kxhost::element_count(m, n), elem);
   mxArray *a = new_array(cls, m, n);
-  a->real.assign(m * n * elem, fill);
+  const auto allocate = [&](kxhost::Bytes &bytes) {
+    if (fill) {
+      bytes.assign(m * n * elem, *fill);
+    } else {
+      bytes.resize(m * n * elem);
+    }
+  };
+  allocate(a->real);
   if (c == mxCOMPLEX) {
     a->is_complex = true;
-    a->imag.assign(m * n * elem, fill);
+    allocate(a->imag);
   }
   return a;
 }
@@ -133,7 +143,8 @@ mxArray *mxCreateNumericMatrix(mwSize m, mwSize n, mxClassID cls, mxComplexity c
 // double a NaN with a payload no arithmetic makes), so an entry a module
 // fails to write shows in the tests.
 mxArray *mxCreateUninitNumericMatrix(size_t m, size_t n, mxClassID cls, mxComplexity c) {
-  return numeric_matrix(m, n, cls, c, 0xff);
+  return numeric_matrix(m, n, cls, c,
+                        kxhost::fills_uninitialised() ? std::optional<unsigned char>(0xff) : std::nullopt);
 }
 
 mxArray *mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity c) {

@@ -3,9 +3,36 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "matrix.h"
+
+namespace kxhost {
+
+// Allocates like std::allocator, but a resize leaves new elements
+// uninitialised, as a real host's uninitialised arrays are: memory nobody
+// writes stays untouched.
+template <typename T>
+struct UninitAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UninitAllocator<U>;
+  };
+  UninitAllocator() = default;
+  template <typename U>
+  UninitAllocator(const UninitAllocator<U> &) {}
+  template <typename U>
+  void construct(U *) {}
+  template <typename U, typename... Args>
+  void construct(U *p, Args &&...args) {
+    ::new (static_cast<void *>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
+using Bytes = std::vector<unsigned char, UninitAllocator<unsigned char>>;
+
+}  // namespace kxhost
 
 struct mxArray_tag {
   mxClassID class_id = mxDOUBLE_CLASS;
@@ -15,8 +42,8 @@ struct mxArray_tag {
   size_t n = 0;
   // Dense: m*n elements; sparse: nzmax elements. Exactly as many bytes as the
   // array holds, so a read past the data is a heap overflow the sanitizers see.
-  std::vector<unsigned char> real;
-  std::vector<unsigned char> imag;
+  kxhost::Bytes real;
+  kxhost::Bytes imag;
   std::vector<mwIndex> ir;
   std::vector<mwIndex> jc;
   // Cell elements (m*n), or struct field values (element-major, fields.size() per element).
@@ -44,6 +71,10 @@ void untrack(mxArray *a);
 // Records a misuse of the API by a module (an index out of range, a freed
 // pointer that is not scratch of the call). Aborts outside a call.
 void report_violation(const std::string &what);
+
+// Whether memory handed out uninitialised is filled with all-ones bytes
+// (set_uninitialised_fill).
+bool fills_uninitialised();
 
 // Ends the call with "Out of memory." when count items of size bytes exceed
 // the allocation limit (or overflow).

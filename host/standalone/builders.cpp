@@ -12,7 +12,7 @@ void require(bool ok, const char *what) {
   if (!ok) throw std::invalid_argument(what);
 }
 
-void copy_doubles(std::vector<unsigned char> &dst, const std::vector<double> &src) {
+void copy_doubles(Bytes &dst, const std::vector<double> &src) {
   if (!src.empty()) std::memcpy(dst.data(), src.data(), src.size() * sizeof(double));
 }
 

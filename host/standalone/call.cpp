@@ -23,6 +23,7 @@ struct CallContext {
 CallContext *current_call = nullptr;
 size_t allocation_limit = size_t{1} << 31;
 bool input_checks = true;
+bool uninitialised_fill = true;
 
 [[noreturn]] void out_of_memory() {
   if (current_call == nullptr) throw std::bad_alloc();
@@ -34,6 +35,10 @@ bool input_checks = true;
 void set_allocation_limit(size_t bytes) { allocation_limit = bytes; }
 
 void set_input_checks(bool on) { input_checks = on; }
+
+void set_uninitialised_fill(bool on) { uninitialised_fill = on; }
+
+bool fills_uninitialised() { return uninitialised_fill; }
 
 size_t element_count(size_t m, size_t n) { return (n != 0 && m > SIZE_MAX / n) ? SIZE_MAX : m * n; }
 
@@ -150,7 +155,7 @@ void *mxMalloc(size_t n) {
   void *p = std::malloc(n);
   if (p == nullptr && n != 0) kxhost::out_of_memory();
   if (p != nullptr) {
-    std::memset(p, 0xff, n);
+    if (kxhost::fills_uninitialised()) std::memset(p, 0xff, n);
     kxhost::current_call->scratch.insert(p);
   }
   return p;

@@ -68,4 +68,11 @@ void set_allocation_limit(size_t bytes);
 // Benchmarks turn it off to time the module rather than the snapshots.
 void set_input_checks(bool on);
 
+// Whether memory the host hands out uninitialised (mxCreateUninitNumericMatrix,
+// mxMalloc) is filled with all-ones bytes, so that an entry a module fails to
+// write shows in the tests (on by default). Benchmarks turn it off: a real
+// host hands such memory out as it comes, and the fill would be timed as the
+// module's.
+void set_uninitialised_fill(bool on);
+
 }  // namespace kxhost
