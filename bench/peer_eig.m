@@ -43,6 +43,7 @@ function [V, D] = eig_with_vectors(A)
   [V, D] = eig(A);
 end
 
-function [V, D] = kxspectral_with_vectors(A)
-  [V, D] = kxspectral(A);
+% Three outputs: with two, kxspectral returns the eigenvalues and info.
+function [V, D, info] = kxspectral_with_vectors(A)
+  [V, D, info] = kxspectral(A);
 end
