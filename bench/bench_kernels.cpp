@@ -94,7 +94,8 @@ void lorentz_floor(benchmark::State &state, HeadOf head_of) {
   const double *u = mxGetPr(c.v.get());
   const size_t count = mxGetN(c.dims.get());
   for (auto _ : state) {
-    double *y = static_cast<double *>(std::calloc(c.n, sizeof(double)));
+    // Uninitialised, as the host hands the module its y.
+    double *y = static_cast<double *>(std::malloc(c.n * sizeof(double)));
     size_t s = 0;
     for (size_t k = 0; k < count; ++k) {
       const size_t e = s + static_cast<size_t>(dims[k]);
