@@ -95,8 +95,8 @@ bench: build
 
 # Lovasz theta of Paley graphs up to q = 1009 by theta_admm and by SDPA, each
 # solve capped in time and memory; bench/bench_theta.m names the settings
-# (KX_THETA_Q, KX_THETA_TIME, KX_THETA_MEMORY, ...). The full run takes most
-# of an hour, SDPA most of it.
+# (KX_THETA_Q, KX_THETA_TIME, KX_THETA_MEMORY, ...). The full run takes about
+# half an hour, SDPA most of it.
 bench_theta = octave-cli --no-gui --no-window-system --quiet --no-history --eval "addpath('bench'); bench_theta('$(BUILD)')"
 bench-theta: build
 	@$(bench_theta)
