@@ -257,6 +257,30 @@ void scale_lane_tail(const double *x, double *y, int64_t len, __m128d f) {
 // The head a = (t + r)·0.5 of a cone outside both cones, lane by lane.
 __m128d head_lanes(__m128d t, __m128d r) { return _mm_mul_pd(_mm_add_pd(t, r), _mm_set1_pd(0.5)); }
 
+// Lane by lane, all ones where the cone lies outside both cones: r > |t|
+// (false for NaN, as the scalar comparison).
+__m128d outside_lanes(__m128d t, __m128d r) { return _mm_cmpgt_pd(r, _mm_andnot_pd(_mm_set1_pd(-0.0), t)); }
+
+// Whether either lane's sum of squares overflowed to Inf.
+bool any_overflowed(__m128d ss) { return _mm_movemask_pd(_mm_cmpeq_pd(ss, _mm_set1_pd(kInf))) != 0; }
+
+// A cone's factor and masks (see project_short_cones), one cone per lane.
+struct LanePicks {
+  __m128d f, scale, copy;
+};
+
+// The two cones at u and u + len with tail norms r, lane by lane as
+// outside() and project_short_cones: their heads picked into y and
+// y + len, their factors and masks returned for their tails.
+LanePicks pick_heads(const double *u, double *y, int64_t len, __m128d r) {
+  const __m128d t = load_lanes(u, u + len);
+  const __m128d a = head_lanes(t, r), f = _mm_div_pd(a, r);
+  const __m128d scale = outside_lanes(t, r);
+  const __m128d copy = _mm_andnot_pd(scale, _mm_cmpge_pd(t, _mm_setzero_pd()));
+  store_lanes(y, y + len, pick_lanes(a, t, scale, copy));
+  return {f, scale, copy};
+}
+
 // project_short_cones on the two cones at u and u + len, one per lane of
 // their sums of squares ss and tail norms r: the same operations in the
 // same order, each correctly rounded in either lane, and the same picks
@@ -266,17 +290,12 @@ __m128d head_lanes(__m128d t, __m128d r) { return _mm_mul_pd(_mm_add_pd(t, r), _
 template <int64_t Len>
 void project_lane_pair(const double *u, double *y, int64_t len, __m128d ss, __m128d r) {
   if (Len > 0) len = Len;
-  if (_mm_movemask_pd(_mm_cmpeq_pd(ss, _mm_set1_pd(kInf))) != 0)
-    return project_short_cones<Len>(u, y, len, 2);
-  const __m128d t = load_lanes(u, u + len);
-  const __m128d a = head_lanes(t, r), f = _mm_div_pd(a, r);
-  const __m128d scale = _mm_cmpgt_pd(r, _mm_andnot_pd(_mm_set1_pd(-0.0), t));  // r > |t|
-  const __m128d copy = _mm_andnot_pd(scale, _mm_cmpge_pd(t, _mm_setzero_pd()));
-  store_lanes(y, y + len, pick_lanes(a, t, scale, copy));
-  pick_tail<Len>(u, y, len, _mm_unpacklo_pd(f, f), _mm_unpacklo_pd(scale, scale),
-                 _mm_unpacklo_pd(copy, copy));
-  pick_tail<Len>(u + len, y + len, len, _mm_unpackhi_pd(f, f), _mm_unpackhi_pd(scale, scale),
-                 _mm_unpackhi_pd(copy, copy));
+  if (any_overflowed(ss)) return project_short_cones<Len>(u, y, len, 2);
+  const LanePicks p = pick_heads(u, y, len, r);
+  pick_tail<Len>(u, y, len, _mm_unpacklo_pd(p.f, p.f), _mm_unpacklo_pd(p.scale, p.scale),
+                 _mm_unpacklo_pd(p.copy, p.copy));
+  pick_tail<Len>(u + len, y + len, len, _mm_unpackhi_pd(p.f, p.f), _mm_unpackhi_pd(p.scale, p.scale),
+                 _mm_unpackhi_pd(p.copy, p.copy));
 }
 
 // The two cones at u and u + len when both lie outside both cones, with
@@ -294,13 +313,12 @@ void scale_lane_pair(const double *u, double *y, int64_t len, __m128d r) {
 // from their sums of squares ss; true when every one lies outside both
 // cones (r > |t|) with a finite sum.
 bool all_outside(const double *u, int64_t len, const double *ss, double *r) {
-  const __m128d sign = _mm_set1_pd(-0.0), inf = _mm_set1_pd(kInf);
+  const __m128d inf = _mm_set1_pd(kInf);
   __m128d outside = _mm_cmpeq_pd(inf, inf);  // all ones
   for (int k = 0; k < kChains; k += 2) {
     const __m128d s = _mm_loadu_pd(ss + k), rk = _mm_sqrt_pd(s);
     const __m128d t = load_lanes(u + k * len, u + (k + 1) * len);
-    outside =
-        _mm_and_pd(outside, _mm_andnot_pd(_mm_cmpeq_pd(s, inf), _mm_cmpgt_pd(rk, _mm_andnot_pd(sign, t))));
+    outside = _mm_and_pd(outside, _mm_andnot_pd(_mm_cmpeq_pd(s, inf), outside_lanes(t, rk)));
     _mm_storeu_pd(r + k, rk);
   }
   return _mm_movemask_pd(outside) == 3;
@@ -339,27 +357,21 @@ int64_t project_short_batches(const double *u, double *y, int64_t len, int64_t c
 template <int64_t Len>
 int64_t project_short_pairs(const double *u, double *y, int64_t len, int64_t count) {
   if (Len > 0) len = Len;
-  const __m128d zero = _mm_setzero_pd(), inf = _mm_set1_pd(kInf), sign = _mm_set1_pd(-0.0);
   const int64_t pairs = count / 2;
   for (int64_t p = 0; p < pairs; ++p, u += 2 * len, y += 2 * len) {
-    __m128d ss = zero;
+    __m128d ss = _mm_setzero_pd();
     for (int64_t i = 1; i < len; ++i) {
       const __m128d x = load_lanes(u + i, u + len + i);
       ss = _mm_add_pd(ss, _mm_mul_pd(x, x));
     }
-    if (_mm_movemask_pd(_mm_cmpeq_pd(ss, inf)) != 0) {
+    if (any_overflowed(ss)) {
       project_short_cones<Len>(u, y, len, 2);
       continue;
     }
-    const __m128d t = load_lanes(u, u + len);
-    const __m128d r = _mm_sqrt_pd(ss);
-    const __m128d a = head_lanes(t, r), f = _mm_div_pd(a, r);
-    const __m128d scale = _mm_cmpgt_pd(r, _mm_andnot_pd(sign, t));  // r > |t|
-    const __m128d copy = _mm_andnot_pd(scale, _mm_cmpge_pd(t, zero));
-    store_lanes(y, y + len, pick_lanes(a, t, scale, copy));
+    const LanePicks picks = pick_heads(u, y, len, _mm_sqrt_pd(ss));
     for (int64_t i = 1; i < len; ++i) {
       const __m128d x = load_lanes(u + i, u + len + i);
-      store_lanes(y + i, y + len + i, pick_lanes(_mm_mul_pd(x, f), x, scale, copy));
+      store_lanes(y + i, y + len + i, pick_lanes(_mm_mul_pd(x, picks.f), x, picks.scale, picks.copy));
     }
   }
   return 2 * pairs;

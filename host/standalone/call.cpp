@@ -125,6 +125,25 @@ CallResult Plugin::call(int nlhs, const std::vector<const mxArray *> &inputs) co
   return result;
 }
 
+namespace {
+
+// A block of count items of size bytes for the current call's scratch (api
+// names the caller when there is no call): zero-filled, or else as the host
+// promises nothing about it, all ones while the fill is on, so a module that
+// reads scratch before it writes it shows in the tests.
+void *scratch_block(const char *api, size_t count, size_t size, bool zeroed) {
+  if (current_call == nullptr) report_violation(api);
+  check_allocation(count, size);
+  void *p = zeroed ? std::calloc(count, size) : std::malloc(count * size);
+  if (p == nullptr && count != 0 && size != 0) out_of_memory();
+  if (p == nullptr) return p;
+  if (!zeroed && uninitialised_fill) std::memset(p, 0xff, count * size);
+  current_call->scratch.insert(p);
+  return p;
+}
+
+}  // namespace
+
 }  // namespace kxhost
 
 extern "C" {
@@ -137,29 +156,9 @@ void mexErrMsgTxt(const char *message) {
   throw kxhost::CallError{message, false};
 }
 
-void *mxCalloc(size_t n, size_t size) {
-  if (kxhost::current_call == nullptr) kxhost::report_violation("mxCalloc");
-  kxhost::check_allocation(n, size);
-  void *p = std::calloc(n, size);
-  if (p == nullptr && n != 0 && size != 0) kxhost::out_of_memory();
-  if (p != nullptr) kxhost::current_call->scratch.insert(p);
-  return p;
-}
+void *mxCalloc(size_t n, size_t size) { return kxhost::scratch_block("mxCalloc", n, size, true); }
 
-// The host promises nothing about the contents; ours are all ones (as a
-// double a NaN, as an integer -1), so a module that reads scratch before it
-// writes it shows in the tests.
-void *mxMalloc(size_t n) {
-  if (kxhost::current_call == nullptr) kxhost::report_violation("mxMalloc");
-  kxhost::check_allocation(n, 1);
-  void *p = std::malloc(n);
-  if (p == nullptr && n != 0) kxhost::out_of_memory();
-  if (p != nullptr) {
-    if (kxhost::fills_uninitialised()) std::memset(p, 0xff, n);
-    kxhost::current_call->scratch.insert(p);
-  }
-  return p;
-}
+void *mxMalloc(size_t n) { return kxhost::scratch_block("mxMalloc", n, 1, false); }
 
 void mxFree(void *p) {
   if (p == nullptr) return;
