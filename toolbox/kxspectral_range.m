@@ -19,8 +19,10 @@ function varargout = kxspectral_range(varargin)
 %   Threads: in Octave, the private LAPACK bridge runs dsyevx on one
 %   thread for N below 600 and from there on with the count in force
 %   (KX_NUM_THREADS, else the free CPUs the process may use), as HELP
-%   KXSPECTRAL explains; results may then differ from one thread's in the
-%   last bits. MATLAB's libmwlapack follows maxNumCompThreads.
+%   KXSPECTRAL explains. A threaded call gives dsyevx the workspace LAPACK
+%   asks for, not the minimum 8N, so that its reduction runs in full
+%   blocks; results may then differ from one thread's in the last bits.
+%   MATLAB's libmwlapack follows maxNumCompThreads.
 %
 %   Input   A     N-by-N real dense double matrix
 %           lo    1-by-1 double, lower end of the selection

@@ -5,7 +5,17 @@
 // names. The entries take the modules' argument lists and add the Fortran
 // hidden string lengths, 1 for each one-letter argument. Each call first
 // sets how many threads OpenBLAS may use for it (kx_threads.h).
+//
+// A threaded dsyevx call also gets the workspace LAPACK asks for. The modules
+// pass dsyevx its minimum, 8N, with which its tridiagonal reduction goes five
+// columns at a time instead of its own block of 32; on threaded BLAS that
+// made a call at N = 2000 about 40% slower (220 against 155 ms here, ten
+// eigenpairs by index on 8 threads). A threaded BLAS already sums in another
+// order than one thread, so the larger blocks change the results only in the
+// same last bits. A call on one thread keeps the caller's workspace and so
+// LAPACK's minimum-workspace results.
 #include <cstddef>
+#include <cstdlib>
 
 #include "kx_lapack.h"
 #include "kx_threads.h"
@@ -44,7 +54,22 @@ void kx_dsyevx64(const char *jobz, const char *range, const char *uplo, const in
                  const int64_t *lda, const double *vl, const double *vu, const int64_t *il, const int64_t *iu,
                  const double *abstol, int64_t *m, double *w, double *z, const int64_t *ldz, double *work,
                  const int64_t *lwork, int64_t *iwork, int64_t *ifail, int64_t *info) {
-  kx::set_threads_for_order(*n, kx::kThreadedOrderSelected);
+  if (kx::set_threads_for_order(*n, kx::kThreadedOrderSelected) > 1) {
+    double optimal = 0;
+    const int64_t query = -1;
+    int64_t query_info = 0;
+    dsyevx_(jobz, range, uplo, n, a, lda, vl, vu, il, iu, abstol, m, w, z, ldz, &optimal, &query, iwork,
+            ifail, &query_info, kOneLetter, kOneLetter, kOneLetter);
+    const auto optimal_length = static_cast<int64_t>(optimal);
+    if (query_info == 0 && optimal_length > *lwork) {
+      if (auto *optimal_work = static_cast<double *>(std::malloc(sizeof(double) * optimal_length))) {
+        dsyevx_(jobz, range, uplo, n, a, lda, vl, vu, il, iu, abstol, m, w, z, ldz, optimal_work,
+                &optimal_length, iwork, ifail, info, kOneLetter, kOneLetter, kOneLetter);
+        std::free(optimal_work);
+        return;
+      }
+    }
+  }
   dsyevx_(jobz, range, uplo, n, a, lda, vl, vu, il, iu, abstol, m, w, z, ldz, work, lwork, iwork, ifail, info,
           kOneLetter, kOneLetter, kOneLetter);
 }

@@ -198,8 +198,10 @@ int threads_in_force() {
 
 namespace kx {
 
-void set_threads_for_order(int64_t n, int64_t threaded_order) {
-  openblas_set_num_threads(n < threaded_order ? 1 : threads_in_force());
+int set_threads_for_order(int64_t n, int64_t threaded_order) {
+  const int threads = n < threaded_order ? 1 : threads_in_force();
+  openblas_set_num_threads(threads);
+  return threads;
 }
 
 }  // namespace kx

@@ -12,10 +12,10 @@ namespace kx {
 constexpr int64_t kThreadedOrderAll = 500;       // dsyevd, values alone or with vectors
 constexpr int64_t kThreadedOrderSelected = 600;  // dsyevx, by index or by value
 
-// Sets the thread count of the next OpenBLAS call on a matrix of order n:
-// one below threaded_order, otherwise the count in force (KX_NUM_THREADS
-// when it holds a positive integer, else the CPUs this process may use that
-// other work is not keeping busy at this moment).
-void set_threads_for_order(int64_t n, int64_t threaded_order);
+// Sets the thread count of the next OpenBLAS call on a matrix of order n and
+// returns it: one below threaded_order, otherwise the count in force
+// (KX_NUM_THREADS when it holds a positive integer, else the CPUs this
+// process may use that other work is not keeping busy at this moment).
+int set_threads_for_order(int64_t n, int64_t threaded_order);
 
 }  // namespace kx
