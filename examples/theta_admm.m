@@ -73,12 +73,16 @@ function [theta, info] = theta_admm(A, opts)
   C_scale = norm_C;
   b1 = 1;  % b / b_scale is zero but in its first entry
   c = -1 / n;
-  X = eye(n) * (sqrt(n) / n);
+  % X is kept as x_scale N, N the negative part of the last V (at the start
+  % the identity): X = sigma N when it is made, and only a scalar changes
+  % with sigma or a rebalancing.
+  N = eye(n);
+  x_scale = sqrt(n) / n;
   S = zeros(n);
   y = zeros(m, 1);
   negatives = n;
   % A(X) = [x_trace; sqrt(2) x_edges]: the trace term and X on the edges.
-  [x_trace, x_edges] = constraint_parts(op, X);
+  [x_trace, x_edges] = constraint_parts(op, N, x_scale);
 
   % Residuals below tol / 10 count as met: the rule then sees the other one
   % against that floor, never a zero denominator.
@@ -98,29 +102,34 @@ function [theta, info] = theta_admm(A, opts)
   for iter = 1:max_iter
     % y = (b - A(X)) / sigma - A(S - C); y_edges: its edge entries divided by
     % sqrt(2), as A* puts them into a matrix.
-    y_edges = c - (x_edges / sigma + S(op.upper));
+    s_edges = S(op.upper);
+    y_edges = c - (x_edges / sigma + s_edges);
     y = [(b1 - x_trace) / sigma - (sum(S(op.diag)) - c * n) / sqrt(n); sqrt(2) * y_edges];
-    % V = C - A*(y) - X / sigma.
-    V = X * (-1 / sigma) + c;
+    % V = C - A*(y) - X / sigma. X / sigma is N itself unless sigma has
+    % changed since N was made, which saves a pass over an n-by-n array. On
+    % the edges V is S: this y makes A(V) = A(S) - b / sigma, and b is zero
+    % there.
+    X_by_sigma = scaled(N, x_scale / sigma);
+    N = [];
+    V = c - X_by_sigma;
     V(op.diag) = V(op.diag) - y(1) / sqrt(n);
-    V(op.upper) = V(op.upper) - y_edges;
-    V(op.lower) = V(op.lower) - y_edges;
-    [N, S, negatives, kind, seconds] = split_spectrum(V, negatives, spectrum);
+    V(op.upper) = s_edges;
+    V(op.lower) = s_edges;
+    [N, S, norm_N, negatives, kind, seconds] = split_spectrum(V, negatives, spectrum);
+    % Freed now; [] costs far less than clear, which searches the workspace.
+    V = [];
     time_eigen = time_eigen + seconds;
     eig_calls(kind) = eig_calls(kind) + 1;
     % X = sigma N, and A*(y) + S - C = N - X_old / sigma.
-    X_old = X;
-    X = sigma * N;
-    rd_scaled = kxfrobenius(X - X_old) / sigma;
-    % Freed now; [] costs far less than clear, which searches the workspace.
-    X_old = [];
-    N = [];
+    rd_scaled = kxfrobenius(N - X_by_sigma);
+    X_by_sigma = [];
+    x_scale = sigma;
 
-    [x_trace, x_edges] = constraint_parts(op, X);
+    [x_trace, x_edges] = constraint_parts(op, N, x_scale);
     rp_scaled = hypot(x_trace - b1, sqrt(2) * kxfrobenius(x_edges));
     rp = b_scale * rp_scaled / (1 + norm_b);
     rd = C_scale * rd_scaled / (1 + norm_C);
-    pobj = b_scale * C_scale * c * sum(X(:));
+    pobj = b_scale * C_scale * c * x_scale * sum(N(:));
     dobj = b_scale * C_scale * (b1 * y(1));
     gap = (pobj - dobj) / (1 + abs(pobj) + abs(dobj));
 
@@ -150,11 +159,13 @@ function [theta, info] = theta_admm(A, opts)
     % The primal group is X, the dual group y and S; the scales come back as
     % their norms when the rule fires, and the problem is rescaled by them.
     % sigma follows the units, so a rebalancing leaves the iterates' path
-    % alone and changes only what the rules measure.
+    % alone and changes only what the rules measure. The rule reads nothing
+    % of X but its norm, so it gets that, from the eigenvalues.
     if balance
-      [nbal_next, scale_primal, scale_dual] = kxsplit_balance(nbal, iter, max(rp, rd), gap, X, y, S, [], [], []);
+      [nbal_next, scale_primal, scale_dual] = kxsplit_balance(nbal, iter, max(rp, rd), gap, x_scale * norm_N, y, ...
+                                                              S, [], [], []);
       if nbal_next > nbal && scale_primal > 0 && scale_dual > 0
-        X = X / scale_primal;
+        x_scale = x_scale / scale_primal;
         x_trace = x_trace / scale_primal;
         x_edges = x_edges / scale_primal;
         b1 = b1 / scale_primal;
@@ -179,7 +190,7 @@ function [theta, info] = theta_admm(A, opts)
 
   theta = -(pobj + dobj) / 2;
   info = struct('status', status, 'iter', iter, 'sigma', sigma, 'rp', rp, 'rd', rd, 'gap', gap, ...
-                'pobj', pobj, 'dobj', dobj, 'nbal', nbal, 'X', b_scale * X);
+                'pobj', pobj, 'dobj', dobj, 'nbal', nbal, 'X', (b_scale * x_scale) * N);
   info.W = apply_At(op, [0; C_scale * y(2:end)]);
   info.time = toc(solve_start);
   info.time_eigen = time_eigen;
@@ -192,9 +203,9 @@ end
 % (kind 2) or from all of them (kind 1). All of them cost one dsyevd; the
 % negative ones alone, by value, cost one dsyevx, which is cheaper only while
 % they are few: at n = 500 to 2000 here, below about n / 20. Their count in
-% the last iterate predicts how many there are now. seconds: the time in the
-% eigen modules.
-function [N, S, negatives, kind, seconds] = split_spectrum(V, negatives_before, spectrum)
+% the last iterate predicts how many there are now. norm_N: the Frobenius
+% norm of N, from its eigenvalues. seconds: the time in the eigen modules.
+function [N, S, norm_N, negatives, kind, seconds] = split_spectrum(V, negatives_before, spectrum)
   partial_share = 1 / 20;
   n = size(V, 1);
   kind = 1;
@@ -207,6 +218,7 @@ function [N, S, negatives, kind, seconds] = split_spectrum(V, negatives_before, 
     start = tic;
     [Z, w, negatives, status] = kxspectral_range(V, lo, 0, struct('abstol', 0, 'jobz', 1, 'range', 2));
     seconds = toc(start);
+    norm_N = norm(w(1:negatives));
     B = Z(:, 1:negatives) .* sqrt(-w(1:negatives))';
     N = B * B';
     S = V + N;
@@ -216,6 +228,7 @@ function [N, S, negatives, kind, seconds] = split_spectrum(V, negatives_before, 
     seconds = toc(start);
     d = full(diag(D));
     negatives = sum(d < 0);
+    norm_N = norm(d(1:negatives));
     % The product of the side with fewer eigenpairs, the other by difference.
     if negatives <= n / 2
       B = Q(:, 1:negatives) .* sqrt(-d(1:negatives))';
@@ -271,10 +284,18 @@ function v = option(opts, name, default)
 end
 
 % A(X) = [trace(X) / sqrt(n); sqrt(2) X(i,j) for every edge ij]: the
-% constraints, each scaled to unit norm so that A A* = I. Its two parts.
-function [x_trace, x_edges] = constraint_parts(op, X)
-  x_trace = sum(X(op.diag)) / sqrt(op.n);
-  x_edges = X(op.upper);
+% constraints, each scaled to unit norm so that A A* = I. Its two parts, of
+% X = x_scale N.
+function [x_trace, x_edges] = constraint_parts(op, N, x_scale)
+  x_trace = x_scale * sum(N(op.diag)) / sqrt(op.n);
+  x_edges = x_scale * N(op.upper);
+end
+
+% M r, or M itself when r is 1 (no copy).
+function M = scaled(M, r)
+  if r ~= 1
+    M = M * r;
+  end
 end
 
 % The adjoint: A*(y) = y(1) I / sqrt(n) + y(e) (E_ij + E_ji) / sqrt(2).
