@@ -145,14 +145,18 @@ function x = middle(w, k)
 end
 
 % Median times of f under each value of KX_NUM_THREADS ('' leaves it
-% unset), the settings taken in turn within each repetition.
+% unset), one setting after the other, each after a call that is not
+% timed. Each setting's calls follow one another as in a solver's loop:
+% taken in turn within each repetition, calls at N = 2000 alternated
+% between about 160 and 250 ms, whatever the setting, as Octave's copies of
+% the 32 MB input and output fell on reused or on fresh pages.
 function t = times_per_thread_setting(f, settings, reps)
-  f();
   times = zeros(reps, numel(settings));
   outputs = cell(1, nargout(f));
-  for k = 1:reps
-    for s = 1:numel(settings)
-      setenv('KX_NUM_THREADS', settings{s});
+  for s = 1:numel(settings)
+    setenv('KX_NUM_THREADS', settings{s});
+    [outputs{:}] = f();
+    for k = 1:reps
       start = tic;
       [outputs{:}] = f();
       times(k, s) = toc(start);

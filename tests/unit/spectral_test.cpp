@@ -230,6 +230,9 @@ void expect_selection(const kxhost::CallResult &r, const std::vector<double> &a,
   for (size_t i = 0; i < m; ++i) EXPECT_NEAR(w[i], expected_w[i], kTolerance) << " eigenvalue " << i;
   EXPECT_LT(residual(a, z, w, n, m), kTolerance);
   EXPECT_LT(orthogonality(z, n, m), kTolerance);
+  // Columns past m keep the zeros Z was created with.
+  expect_same_bits(std::vector<double>(z.begin() + static_cast<std::ptrdiff_t>(m * n), z.end()),
+                   std::vector<double>((n - m) * n, 0.0));
 }
 
 // The eigenvalues kxspectral finds for the same matrix.
