@@ -81,8 +81,9 @@ function [theta, info] = theta_admm(A, opts)
   S = zeros(n);
   y = zeros(m, 1);
   negatives = n;
-  % A(X) = [x_trace; sqrt(2) x_edges]: the trace term and X on the edges.
-  [x_trace, x_edges] = constraint_parts(op, N, x_scale);
+  % A(N) = [n_trace; sqrt(2) n_edges]: the trace term and N on the edges;
+  % A(X) is x_scale A(N).
+  [n_trace, n_edges] = constraint_parts(op, N);
 
   % Residuals below tol / 10 count as met: the rule then sees the other one
   % against that floor, never a zero denominator.
@@ -103,8 +104,8 @@ function [theta, info] = theta_admm(A, opts)
     % y = (b - A(X)) / sigma - A(S - C); y_edges: its edge entries divided by
     % sqrt(2), as A* puts them into a matrix.
     s_edges = S(op.upper);
-    y_edges = c - (x_edges / sigma + s_edges);
-    y = [(b1 - x_trace) / sigma - (sum(S(op.diag)) - c * n) / sqrt(n); sqrt(2) * y_edges];
+    y_edges = c - (scaled(n_edges, x_scale / sigma) + s_edges);
+    y = [(b1 - x_scale * n_trace) / sigma - (sum(S(op.diag)) - c * n) / sqrt(n); sqrt(2) * y_edges];
     % V = C - A*(y) - X / sigma. X / sigma is N itself unless sigma has
     % changed since N was made, which saves a pass over an n-by-n array. On
     % the edges V is S: this y makes A(V) = A(S) - b / sigma, and b is zero
@@ -125,8 +126,8 @@ function [theta, info] = theta_admm(A, opts)
     X_by_sigma = [];
     x_scale = sigma;
 
-    [x_trace, x_edges] = constraint_parts(op, N, x_scale);
-    rp_scaled = hypot(x_trace - b1, sqrt(2) * kxfrobenius(x_edges));
+    [n_trace, n_edges] = constraint_parts(op, N);
+    rp_scaled = hypot(x_scale * n_trace - b1, sqrt(2) * x_scale * kxfrobenius(n_edges));
     rp = b_scale * rp_scaled / (1 + norm_b);
     rd = C_scale * rd_scaled / (1 + norm_C);
     pobj = b_scale * C_scale * c * x_scale * sum(N(:));
@@ -166,8 +167,6 @@ function [theta, info] = theta_admm(A, opts)
                                                               S, [], [], []);
       if nbal_next > nbal && scale_primal > 0 && scale_dual > 0
         x_scale = x_scale / scale_primal;
-        x_trace = x_trace / scale_primal;
-        x_edges = x_edges / scale_primal;
         b1 = b1 / scale_primal;
         b_scale = b_scale * scale_primal;
         y = y / scale_dual;
@@ -284,11 +283,10 @@ function v = option(opts, name, default)
 end
 
 % A(X) = [trace(X) / sqrt(n); sqrt(2) X(i,j) for every edge ij]: the
-% constraints, each scaled to unit norm so that A A* = I. Its two parts, of
-% X = x_scale N.
-function [x_trace, x_edges] = constraint_parts(op, N, x_scale)
-  x_trace = x_scale * sum(N(op.diag)) / sqrt(op.n);
-  x_edges = x_scale * N(op.upper);
+% constraints, each scaled to unit norm so that A A* = I. Its two parts.
+function [x_trace, x_edges] = constraint_parts(op, X)
+  x_trace = sum(X(op.diag)) / sqrt(op.n);
+  x_edges = X(op.upper);
 end
 
 % M r, or M itself when r is 1 (no copy).
