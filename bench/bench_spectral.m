@@ -145,17 +145,22 @@ function x = middle(w, k)
 end
 
 % Median times of f under each value of KX_NUM_THREADS ('' leaves it
-% unset), one setting after the other, each after a call that is not
-% timed. Each setting's calls follow one another as in a solver's loop:
-% taken in turn within each repetition, calls at N = 2000 alternated
-% between about 160 and 250 ms, whatever the setting, as Octave's copies of
-% the 32 MB input and output fell on reused or on fresh pages.
+% unset), one setting after the other, each after untimed calls for at
+% least 50 ms (at least one call). Each setting's calls follow one another
+% as in a solver's loop: taken in turn within each repetition, calls at
+% N = 2000 alternated between about 160 and 250 ms, whatever the setting,
+% as Octave's copies of the 32 MB input and output fell on reused or on
+% fresh pages.
 function t = times_per_thread_setting(f, settings, reps)
   times = zeros(reps, numel(settings));
   outputs = cell(1, nargout(f));
   for s = 1:numel(settings)
     setenv('KX_NUM_THREADS', settings{s});
+    warm_up = tic;
     [outputs{:}] = f();
+    while toc(warm_up) < 0.05
+      [outputs{:}] = f();
+    end
     for k = 1:reps
       start = tic;
       [outputs{:}] = f();
