@@ -145,26 +145,50 @@ function x = middle(w, k)
 end
 
 % Median times of f under each value of KX_NUM_THREADS ('' leaves it
-% unset), one setting after the other, each after untimed calls for at
-% least 50 ms (at least one call). Each setting's calls follow one another
-% as in a solver's loop: taken in turn within each repetition, calls at
-% N = 2000 alternated between about 160 and 250 ms, whatever the setting,
+% unset), after untimed calls for at least 50 ms (at least one call). A
+% repetition times enough calls for a millisecond, so that calls of a few
+% microseconds are not measured in ticks of tic and toc. Such short calls
+% take the settings in turn within each repetition, so that a burst of
+% other work on the machine falls on every setting alike. Longer calls take
+% each setting's calls in a row, as in a solver's loop: taken in turn, calls
+% at N = 2000 alternated between about 160 and 250 ms whatever the setting,
 % as Octave's copies of the 32 MB input and output fell on reused or on
 % fresh pages.
 function t = times_per_thread_setting(f, settings, reps)
   times = zeros(reps, numel(settings));
+  % The outputs of one call stay until the next call has made its own, as a
+  % solver's variables do.
   outputs = cell(1, nargout(f));
-  for s = 1:numel(settings)
-    setenv('KX_NUM_THREADS', settings{s});
-    warm_up = tic;
+  setenv('KX_NUM_THREADS', settings{1});
+  warm_up = tic;
+  calls = 0;
+  while calls == 0 || toc(warm_up) < 0.05
     [outputs{:}] = f();
-    while toc(warm_up) < 0.05
-      [outputs{:}] = f();
-    end
+    calls = calls + 1;
+  end
+  batch = max(1, round(1e-3 * calls / toc(warm_up)));
+  if batch > 1
     for k = 1:reps
-      start = tic;
-      [outputs{:}] = f();
-      times(k, s) = toc(start);
+      for s = 1:numel(settings)
+        setenv('KX_NUM_THREADS', settings{s});
+        start = tic;
+        for b = 1:batch
+          [outputs{:}] = f();
+        end
+        times(k, s) = toc(start) / batch;
+      end
+    end
+  else
+    for s = 1:numel(settings)
+      setenv('KX_NUM_THREADS', settings{s});
+      if s > 1
+        [outputs{:}] = f();
+      end
+      for k = 1:reps
+        start = tic;
+        [outputs{:}] = f();
+        times(k, s) = toc(start);
+      end
     end
   end
   t = median(times, 1);
