@@ -58,8 +58,7 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
 
   if (nlhs == kVectorOutputs) {
     // Every entry of V is written: first the copy of A, then the eigenvectors.
-    plhs[OUT_V] = mxCreateUninitNumericMatrix(n, n, mxDOUBLE_CLASS, mxREAL);
-    kx::prefer_huge_pages(mxGetPr(plhs[OUT_V]), n * n * sizeof(double));
+    plhs[OUT_V] = kx::square_output_to_fill(n);
     plhs[OUT_D] = mxCreateSparse(n, n, n, mxREAL);
     plhs[OUT_VECTORS_INFO] = kx::scalar_out(0.0);
     // An empty matrix has nothing to decompose and no leading dimension LAPACK accepts.

@@ -109,16 +109,15 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   kx::require_lapack_int(work_length(static_cast<int64_t>(n)), kLabel);
 
   // Output 1 always exists; the others only where the caller has room.
-  plhs[OUT_Z] = mxCreateUninitNumericMatrix(n, n, mxDOUBLE_CLASS, mxREAL);
+  plhs[OUT_Z] = kx::square_output_to_fill(n);
   if (nlhs > OUT_W) plhs[OUT_W] = mxCreateDoubleMatrix(n, 1, mxREAL);
   if (nlhs > OUT_M) plhs[OUT_M] = kx::scalar_out(0.0);
   if (nlhs > OUT_INFO) plhs[OUT_INFO] = kx::scalar_out(0.0);
   // An empty matrix selects nothing and has no leading dimension LAPACK accepts.
   if (n == 0) return;
-  // Z is zeroed here, on huge pages where the kernel grants them, rather
-  // than by the host: at large orders it is fresh memory, and the first touch
-  // of its 4 KB pages cost 0.3 s at order 4000, where ten eigenpairs take 0.8 s.
-  kx::prefer_huge_pages(mxGetPr(plhs[OUT_Z]), n * n * sizeof(double));
+  // Z is zeroed here, on its huge pages, rather than by the host: the host's
+  // fill of fresh 4 KB pages took 0.3 s at order 4000, where ten eigenpairs
+  // take 0.8 s. LAPACK writes the columns of the eigenvectors it finds.
   std::memset(mxGetPr(plhs[OUT_Z]), 0, n * n * sizeof(double));
 
   // Eigenvalues nobody asked for still need somewhere to go.

@@ -63,6 +63,16 @@ inline void prefer_huge_pages(void *p, size_t bytes) {
 #endif
 }
 
+// An n-by-n real double output that the module writes in full itself:
+// uninitialised, and on huge pages where the kernel grants them, since at
+// large orders it is fresh memory whose 4 KB pages' first touch would cost
+// as much as a good part of the decomposition.
+inline mxArray *square_output_to_fill(size_t n) {
+  mxArray *a = mxCreateUninitNumericMatrix(n, n, mxDOUBLE_CLASS, mxREAL);
+  prefer_huge_pages(mxGetPr(a), n * n * sizeof(double));
+  return a;
+}
+
 // Scratch of `count` elements of T for LAPACK to fill. LAPACK writes every
 // element of its workspace and copy before it reads it, so the host's zero
 // fill would be a pass over as much memory as the matrix, twice over for

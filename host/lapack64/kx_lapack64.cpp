@@ -16,6 +16,7 @@
 // LAPACK's minimum-workspace results.
 #include <cstddef>
 #include <cstdlib>
+#include <memory>
 
 #include "kx_lapack.h"
 #include "kx_threads.h"
@@ -23,6 +24,10 @@
 namespace {
 
 constexpr size_t kOneLetter = 1;
+
+struct FreeDeleter {
+  void operator()(double *p) const { std::free(p); }
+};
 
 }  // namespace
 
@@ -54,24 +59,28 @@ void kx_dsyevx64(const char *jobz, const char *range, const char *uplo, const in
                  const int64_t *lda, const double *vl, const double *vu, const int64_t *il, const int64_t *iu,
                  const double *abstol, int64_t *m, double *w, double *z, const int64_t *ldz, double *work,
                  const int64_t *lwork, int64_t *iwork, int64_t *ifail, int64_t *info) {
+  double *call_work = work;
+  const int64_t *call_lwork = lwork;
+  int64_t optimal_length = 0;
+  std::unique_ptr<double, FreeDeleter> optimal_work;
   if (kx::set_threads_for_order(*n, kx::kThreadedOrderSelected) > 1) {
     double optimal = 0;
     const int64_t query = -1;
     int64_t query_info = 0;
     dsyevx_(jobz, range, uplo, n, a, lda, vl, vu, il, iu, abstol, m, w, z, ldz, &optimal, &query, iwork,
             ifail, &query_info, kOneLetter, kOneLetter, kOneLetter);
-    const auto optimal_length = static_cast<int64_t>(optimal);
+    optimal_length = static_cast<int64_t>(optimal);
+    // Without the memory, or with nothing to gain, the caller's workspace.
     if (query_info == 0 && optimal_length > *lwork) {
-      if (auto *optimal_work = static_cast<double *>(std::malloc(sizeof(double) * optimal_length))) {
-        dsyevx_(jobz, range, uplo, n, a, lda, vl, vu, il, iu, abstol, m, w, z, ldz, optimal_work,
-                &optimal_length, iwork, ifail, info, kOneLetter, kOneLetter, kOneLetter);
-        std::free(optimal_work);
-        return;
-      }
+      optimal_work.reset(static_cast<double *>(std::malloc(sizeof(double) * optimal_length)));
+    }
+    if (optimal_work) {
+      call_work = optimal_work.get();
+      call_lwork = &optimal_length;
     }
   }
-  dsyevx_(jobz, range, uplo, n, a, lda, vl, vu, il, iu, abstol, m, w, z, ldz, work, lwork, iwork, ifail, info,
-          kOneLetter, kOneLetter, kOneLetter);
+  dsyevx_(jobz, range, uplo, n, a, lda, vl, vu, il, iu, abstol, m, w, z, ldz, call_work, call_lwork, iwork,
+          ifail, info, kOneLetter, kOneLetter, kOneLetter);
 }
 
 }  // extern "C"
