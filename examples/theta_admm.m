@@ -63,7 +63,6 @@ function [theta, info] = theta_admm(A, opts)
   op.lower = sub2ind([n n], ej, ei);
   op.diag = sub2ind([n n], 1:n, 1:n)';
   % b = [1 / sqrt(n); 0 ...] and C = -J; C is kept as the scalar c of C = c J.
-  m = numel(ei) + 1;
   norm_b = 1 / sqrt(n);
   norm_C = n;
 
@@ -79,8 +78,10 @@ function [theta, info] = theta_admm(A, opts)
   N = eye(n);
   x_scale = sqrt(n) / n;
   S = zeros(n);
-  y = zeros(m, 1);
   negatives = n;
+  % <J, N> as N times the ones vector: that product runs at memory speed,
+  % where sum(N(:)) is one long chain of additions.
+  ones_n = ones(n, 1);
   % A(N) = [n_trace; sqrt(2) n_edges]: the trace term and N on the edges;
   % A(X) is x_scale A(N).
   [n_trace, n_edges] = constraint_parts(op, N);
@@ -101,11 +102,12 @@ function [theta, info] = theta_admm(A, opts)
     fprintf('%7s %10s %10s %10s %10s %14s\n', 'iter', 'rp', 'rd', 'gap', 'sigma', 'theta');
   end
   for iter = 1:max_iter
-    % y = (b - A(X)) / sigma - A(S - C); y_edges: its edge entries divided by
-    % sqrt(2), as A* puts them into a matrix.
+    % y = (b - A(X)) / sigma - A(S - C), kept as y1, its trace entry, and
+    % y_edges, its edge entries divided by sqrt(2) as A* puts them into a
+    % matrix.
     s_edges = S(op.upper);
     y_edges = c - (scaled(n_edges, x_scale / sigma) + s_edges);
-    y = [(b1 - x_scale * n_trace) / sigma - (sum(S(op.diag)) - c * n) / sqrt(n); sqrt(2) * y_edges];
+    y1 = (b1 - x_scale * n_trace) / sigma - (sum(S(op.diag)) - c * n) / sqrt(n);
     % V = C - A*(y) - X / sigma. X / sigma is N itself unless sigma has
     % changed since N was made, which saves a pass over an n-by-n array. On
     % the edges V is S: this y makes A(V) = A(S) - b / sigma, and b is zero
@@ -113,7 +115,7 @@ function [theta, info] = theta_admm(A, opts)
     X_by_sigma = scaled(N, x_scale / sigma);
     N = [];
     V = c - X_by_sigma;
-    V(op.diag) = V(op.diag) - y(1) / sqrt(n);
+    V(op.diag) = V(op.diag) - y1 / sqrt(n);
     V(op.upper) = s_edges;
     V(op.lower) = s_edges;
     [N, S, norm_N, negatives, kind, seconds] = split_spectrum(V, negatives, spectrum);
@@ -130,8 +132,8 @@ function [theta, info] = theta_admm(A, opts)
     rp_scaled = hypot(x_scale * n_trace - b1, sqrt(2) * x_scale * kxfrobenius(n_edges));
     rp = b_scale * rp_scaled / (1 + norm_b);
     rd = C_scale * rd_scaled / (1 + norm_C);
-    pobj = b_scale * C_scale * c * x_scale * sum(N(:));
-    dobj = b_scale * C_scale * (b1 * y(1));
+    pobj = b_scale * C_scale * c * x_scale * sum(N * ones_n);
+    dobj = b_scale * C_scale * (b1 * y1);
     gap = (pobj - dobj) / (1 + abs(pobj) + abs(dobj));
 
     if log_every > 0 && (iter == 1 || mod(iter, log_every) == 0)
@@ -161,15 +163,18 @@ function [theta, info] = theta_admm(A, opts)
     % their norms when the rule fires, and the problem is rescaled by them.
     % sigma follows the units, so a rebalancing leaves the iterates' path
     % alone and changes only what the rules measure. The rule reads nothing
-    % of X but its norm, so it gets that, from the eigenvalues.
+    % of X but its norm, so it gets that, from the eigenvalues; y's norm
+    % comes from the norms of its parts taken together, y_edges twice for
+    % the sqrt(2) of its entries.
     if balance
-      [nbal_next, scale_primal, scale_dual] = kxsplit_balance(nbal, iter, max(rp, rd), gap, x_scale * norm_N, y, ...
-                                                              S, [], [], []);
+      [nbal_next, scale_primal, scale_dual] = kxsplit_balance(nbal, iter, max(rp, rd), gap, x_scale * norm_N, ...
+                                                              {y1, y_edges, y_edges}, S, [], [], []);
       if nbal_next > nbal && scale_primal > 0 && scale_dual > 0
         x_scale = x_scale / scale_primal;
         b1 = b1 / scale_primal;
         b_scale = b_scale * scale_primal;
-        y = y / scale_dual;
+        y1 = y1 / scale_dual;
+        y_edges = y_edges / scale_dual;
         S = S / scale_dual;
         c = c / scale_dual;
         C_scale = C_scale * scale_dual;
@@ -190,7 +195,7 @@ function [theta, info] = theta_admm(A, opts)
   theta = -(pobj + dobj) / 2;
   info = struct('status', status, 'iter', iter, 'sigma', sigma, 'rp', rp, 'rd', rd, 'gap', gap, ...
                 'pobj', pobj, 'dobj', dobj, 'nbal', nbal, 'X', (b_scale * x_scale) * N);
-  info.W = apply_At(op, [0; C_scale * y(2:end)]);
+  info.W = edge_matrix(op, C_scale * y_edges);
   info.time = toc(solve_start);
   info.time_eigen = time_eigen;
   info.eig_full = eig_calls(1);
@@ -296,10 +301,9 @@ function M = scaled(M, r)
   end
 end
 
-% The adjoint: A*(y) = y(1) I / sqrt(n) + y(e) (E_ij + E_ji) / sqrt(2).
-function M = apply_At(op, y)
+% The symmetric matrix that is w on the edges and zero elsewhere.
+function M = edge_matrix(op, w)
   M = zeros(op.n);
-  M(op.diag) = y(1) / sqrt(op.n);
-  M(op.upper) = y(2:end) / sqrt(2);
-  M(op.lower) = y(2:end) / sqrt(2);
+  M(op.upper) = w;
+  M(op.lower) = w;
 end
