@@ -41,12 +41,14 @@ test=(
 # through LD_LIBRARY_PATH; the system's alternatives stay as they are); for
 # bench-theta the interior-point solver SDPA, GNU time (peak memory of each
 # solve), and gnuplot with the font Octave's text renderer loads, for the
-# plot.
+# plots; for bench-sdp the interior-point solvers CSDP (coinor-csdp), DSDP
+# (dsdp, binary dsdp5) and CVXOPT.
 bench=(
   libbenchmark-dev
   python3-numpy python3-scipy
   libopenblas0-pthread libblas3 liblapack3
   sdpa time gnuplot-nox fonts-freefont-otf
+  coinor-csdp dsdp python3-cvxopt
 )
 
 usage() {
