@@ -1,0 +1,35 @@
+function opts = sdp_options(given)
+% SDP_OPTIONS  kxsdp's options: the defaults of its help, overridden by the
+% fields of GIVEN. An unknown name is an error, so a typo cannot pass
+% silently.
+  opts = struct('tol', 1e-6, 'max_iter', 100000, 'max_time', Inf, 'sigma', 1, 'adapt', true, ...
+                'balance', true, 'spectrum', 'auto', 'tol_infeas', 1e-8, 'verbose', 1, ...
+                'log_every', 0, 'method', 'split');
+  if nargin == 0 || isempty(given)
+    return;
+  end
+  if ~isstruct(given) || numel(given) ~= 1
+    error('kxsdp: opts must be a struct.');
+  end
+  names = fieldnames(given);
+  for k = 1:numel(names)
+    name = names{k};
+    if ~isfield(opts, name)
+      error('kxsdp: unknown option ''%s''; the options are %s.', name, strjoin(fieldnames(opts)', ', '));
+    end
+    opts.(name) = given.(name);
+  end
+  positive = {'tol', 'max_iter', 'max_time', 'sigma', 'tol_infeas'};
+  for k = 1:numel(positive)
+    value = opts.(positive{k});
+    if ~(isnumeric(value) && isscalar(value) && isreal(value) && value > 0)
+      error('kxsdp: opts.%s must be a positive number.', positive{k});
+    end
+  end
+  if ~any(strcmp(opts.spectrum, {'auto', 'full'}))
+    error('kxsdp: opts.spectrum must be ''auto'' or ''full''.');
+  end
+  if ~strcmp(opts.method, 'split')
+    error('kxsdp: opts.method must be ''split''.');
+  end
+end
