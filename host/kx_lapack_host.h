@@ -63,7 +63,8 @@ inline lapack_int narrow(int64_t v) { return static_cast<lapack_int>(v); }
 // own XERBLA decides what happens once LAPACK has seen them: Octave's ends the
 // call with an error, reference LAPACK's stops the process. Past this check
 // IL and IU lie in 0..N (the modules pass 0 when no index range is asked
-// for), so they fit wherever N does.
+// for), so they fit wherever N does. A value interval with a NaN end, which
+// VU <= VL does not catch, never comes here: kxspectral_range answers it.
 inline int64_t interval_info(char range, int64_t n, double vl, double vu, int64_t il, int64_t iu) {
   if (range == 'V' && n > 0 && vu <= vl) return -8;
   if (range != 'I') return 0;

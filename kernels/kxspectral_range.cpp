@@ -25,6 +25,9 @@ constexpr char kRangeAll[] = "A";
 constexpr char kRangeValues[] = "V";
 constexpr char kRangeIndices[] = "I";
 
+// dsyevx's INFO for an empty value interval: VU, its 8th argument, not above VL.
+constexpr int64_t kInfoEmptyValueInterval = -8;
+
 // LAPACK's minimum workspace lengths of dsyevx_.
 int64_t work_length(int64_t n) { return 8 * n; }
 int64_t iwork_length(int64_t n) { return 5 * n; }
@@ -120,11 +123,20 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   // take 0.8 s. LAPACK writes the columns of the eigenvectors it finds.
   std::memset(mxGetPr(plhs[OUT_Z]), 0, n * n * sizeof(double));
 
-  // Eigenvalues nobody asked for still need somewhere to go.
-  double *w = nlhs > OUT_W ? mxGetPr(plhs[OUT_W]) : kx::lapack_scratch<double>(n);
   int64_t m = 0;
-  const int64_t info = select_eigenpairs(jobz, range, mxGetPr(prhs[IN_A]), static_cast<int64_t>(n), vl, vu,
-                                         il, iu, abstol, w, mxGetPr(plhs[OUT_Z]), &m);
+  int64_t info = 0;
+  if (range_code == kRangeValueInterval && (std::isnan(vl) || std::isnan(vu))) {
+    // A NaN bound leaves the interval empty, as hi <= lo does, but LAPACK's
+    // check (VU <= VL) cannot see it: its inner routines then return a
+    // negative M, or NaN eigenvalues with INFO = 0, or call the host's error
+    // handler. So it is answered here as LAPACK answers hi <= lo.
+    info = kInfoEmptyValueInterval;
+  } else {
+    // Eigenvalues nobody asked for still need somewhere to go.
+    double *w = nlhs > OUT_W ? mxGetPr(plhs[OUT_W]) : kx::lapack_scratch<double>(n);
+    info = select_eigenpairs(jobz, range, mxGetPr(prhs[IN_A]), static_cast<int64_t>(n), vl, vu, il, iu,
+                             abstol, w, mxGetPr(plhs[OUT_Z]), &m);
+  }
   if (nlhs > OUT_M) *mxGetPr(plhs[OUT_M]) = static_cast<double>(m);
   if (nlhs > OUT_INFO) *mxGetPr(plhs[OUT_INFO]) = static_cast<double>(info);
 }

@@ -17,6 +17,7 @@ using kxtest::scalar_out;
 namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kTolerance = 1e-12;
 
 // A symmetric n-by-n matrix with distinct eigenvalues, column-major.
@@ -256,6 +257,8 @@ TEST(KxspectralRange, RangeCodesTruncateAndAnyOtherCodeSelectsAll) {
       {-7, 1, 1, w},
       {kNaN, 3, 1, w},
       {2, between_1_2, between_3_4, {w[2], w[3]}},
+      {2, -kInfinity, kInfinity, w},
+      {2, -kInfinity, between_1_2, {w[0], w[1]}},
       {2.7, between_1_2, between_3_4, {w[2], w[3]}},
       {3, 2, 5, {w[1], w[2], w[3], w[4]}},
       {3.9, 1.9, 3.2, {w[0], w[1], w[2]}},
@@ -329,6 +332,10 @@ TEST(KxspectralRange, IllegalSelectionsComeBackAsLapackInfo) {
       {"index beyond N", 1, 5, kIndices, -10},
       {"index range running backwards", 3, 2, kIndices, -10},
       {"NaN index", kNaN, 2, kIndices, -9},
+      // A NaN end leaves a value interval empty, though LAPACK's check cannot see it.
+      {"NaN lower value bound", kNaN, 3, kValues, -8},
+      {"NaN upper value bound", 0, kNaN, kValues, -8},
+      {"NaN value bounds", kNaN, kNaN, kValues, -8},
       // Beyond a 32-bit LAPACK's integers: the same INFO on every linkage.
       {"index beyond the 32-bit range", 1, 1e10, kIndices, -10},
       {"first index beyond the 32-bit range", 1e10, 1e10, kIndices, -9},
@@ -339,6 +346,8 @@ TEST(KxspectralRange, IllegalSelectionsComeBackAsLapackInfo) {
     const kxhost::CallResult r = select(a.get(), c.lo, c.hi, kVectors, c.range);
     EXPECT_SAME_BITS(scalar_out(r, 3), c.info);
     EXPECT_SAME_BITS(scalar_out(r, 2), 0.0);
+    expect_same_bits(out(r, 0), std::vector<double>(n * n, 0.0));
+    expect_same_bits(out(r, 1), std::vector<double>(n, 0.0));
   }
 }
 
@@ -371,9 +380,8 @@ TEST(KxspectralRange, ReadsOnlyTheUpperTriangle) {
 // below the diagonal it is not read.
 TEST(KxspectralRange, RefusesNaNOrInfInTheUpperTriangle) {
   const size_t n = 5;
-  const double infinity = std::numeric_limits<double>::infinity();
   const Array clean = kxhost::dense(n, n, symmetric(n));
-  for (double bad : {kNaN, infinity, -infinity}) {
+  for (double bad : {kNaN, kInfinity, -kInfinity}) {
     for (size_t at : {size_t{0}, (n - 1) * n, n * n - 1}) {  // (1,1), (1,n), (n,n)
       std::vector<double> values = symmetric(n);
       values[at] = bad;

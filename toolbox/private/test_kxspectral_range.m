@@ -13,6 +13,14 @@ function t = test_kxspectral_range(t)
   t = kx_check(t, m == 2 && info == 0, 'kxspectral_range: index range 2..3 gives m 2, info 0');
   [Z, w, m, info] = kxspectral_range(A, 3, 3, opts(2));
   t = kx_check(t, info == -8 && m == 0, 'kxspectral_range: empty value interval gives info -8');
+  % A NaN end leaves the interval empty too, on every linkage, though
+  % LAPACK's own check cannot see it.
+  bounds = [0 NaN; NaN 3; NaN NaN];
+  for k = 1:size(bounds, 1)
+    [Z, w, m, info] = kxspectral_range(A, bounds(k, 1), bounds(k, 2), opts(2));
+    t = kx_check(t, info == -8 && m == 0 && isequal(Z, zeros(n)) && isequal(w, zeros(n, 1)), ...
+                 sprintf('kxspectral_range: value interval (%g, %g] gives info -8', bounds(k, :)));
+  end
 
   % Range codes: truncated toward zero; every value but 2 and 3 selects all.
   mid = @(k) (e(k) + e(k + 1)) / 2;
@@ -24,6 +32,8 @@ function t = test_kxspectral_range(t)
     NaN, 3,      1,      1:n
     2,   mid(2), mid(5), 3:5
     2.7, mid(2), mid(5), 3:5
+    2,   -Inf,   Inf,    1:n
+    2,   -Inf,   mid(2), 1:2
     3,   4,      9,      4:9
     3.9, 1.9,    3.2,    1:3
   };
