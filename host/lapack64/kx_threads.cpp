@@ -7,6 +7,7 @@
 #include "kx_threads.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
 
@@ -16,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 extern "C" {
 void openblas_set_num_threads(int num_threads);
@@ -140,63 +143,109 @@ int cgroup_cpu_quota() {
   return cpus;
 }
 
-// The CPUs this process may run on: its affinity mask, capped by the
-// control group's quota.
-int available_cpus() {
+// The CPUs this process may run on: its affinity mask.
+int affinity_cpus() {
   cpu_set_t mask;
-  int cpus = sched_getaffinity(0, sizeof mask, &mask) == 0 ? CPU_COUNT(&mask)
-                                                           : static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
-  if (const int quota = cgroup_cpu_quota(); quota > 0) {
-    cpus = std::min(cpus, quota);
-  }
+  const int cpus = sched_getaffinity(0, sizeof mask, &mask) == 0
+                       ? CPU_COUNT(&mask)
+                       : static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
   return std::max(cpus, 1);
 }
 
-// How many threads of this process are running or runnable now (the
-// caller among them).
-int own_running_threads() {
-  DIR *tasks = opendir("/proc/self/task");
-  if (tasks == nullptr) {
-    return 1;
-  }
-  int running = 0;
-  while (const dirent *entry = readdir(tasks)) {
-    if (entry->d_name[0] == '.') {
-      continue;
+// How many of the process's other threads a choice looks at, at most. The
+// own threads running when a call starts are the workers of the host's BLAS
+// and of the bridge (one per CPU each, both spinning a while after their
+// work), which octave-cli starts within its first two threads per CPU. A
+// thread's state took 13 us to read on the 8-CPU test machine, so reading
+// them all took 110 ms with 8000 threads in the process (a host's thread
+// pool, a JVM). A running thread past these counts as other work, which
+// can only lower the count chosen.
+int tasks_to_read(int cpus) { return 2 * cpus + 8; }
+
+// The names in the folder open as fd, "." and ".." left out, the first
+// `most` of them at most. getdents64 with a small buffer, since readdir's
+// 32 KB buffer takes about a thousand entries of a large folder at once,
+// at a millisecond's cost.
+std::vector<std::string> first_names(int fd, size_t most) {
+  std::vector<std::string> names;
+  alignas(dirent64) char buffer[1024];
+  ssize_t length = 0;
+  while (names.size() < most && (length = getdents64(fd, buffer, sizeof buffer)) > 0) {
+    for (ssize_t at = 0; at < length && names.size() < most;) {
+      const auto *entry = reinterpret_cast<const dirent64 *>(buffer + at);
+      at += entry->d_reclen;
+      if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+        names.emplace_back(entry->d_name);
+      }
     }
-    char path[PATH_MAX];
-    char stat[512];
-    std::snprintf(path, sizeof path, "/proc/self/task/%s/stat", entry->d_name);
-    // The state follows the command name, which ends with the last ')'.
-    if (read_line(path, stat, sizeof stat)) {
-      const char *name_end = std::strrchr(stat, ')');
-      running += name_end != nullptr && name_end[1] == ' ' && name_end[2] == 'R';
-    }
   }
-  closedir(tasks);
-  return std::max(running, 1);
+  return names;
 }
 
-// How many threads of other processes are running or runnable now.
-int others_running() {
-  char text[128];
-  int running = 0;
-  if (!read_line("/proc/loadavg", text, sizeof text) || std::sscanf(text, "%*f %*f %*f %d/", &running) != 1) {
-    return 0;
+// Whether the task `name` of the task folder open as fd is running or
+// runnable: its state follows the command name in its stat line, which
+// ends with the last ')'.
+bool task_is_running(int fd, const std::string &name) {
+  const int stat = openat(fd, (name + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+  if (stat < 0) {
+    return false;
   }
-  return std::max(running - own_running_threads(), 0);
+  char line[512];
+  const ssize_t length = read(stat, line, sizeof line - 1);
+  close(stat);
+  if (length <= 0) {
+    return false;
+  }
+  line[length] = '\0';
+  const char *name_end = std::strrchr(line, ')');
+  return name_end != nullptr && name_end[1] == ' ' && name_end[2] == 'R';
+}
+
+// How many threads of this process are running or runnable now, counted up
+// to `most`: the caller, and those running among the first tasks_to_read
+// others in its task folder.
+int own_running_threads(const std::string &root, int most, int tasks_to_read) {
+  int running = 1;  // the caller
+  const int tasks = open((root + "/proc/self/task").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (tasks < 0) {
+    return running;
+  }
+  const std::string caller = std::to_string(gettid());
+  for (const std::string &task : first_names(tasks, static_cast<size_t>(tasks_to_read))) {
+    if (running >= most) {
+      break;
+    }
+    running += task != caller && task_is_running(tasks, task);
+  }
+  close(tasks);
+  return running;
 }
 
 int threads_in_force() {
   if (const int requested = requested_threads(); requested > 0) {
     return requested;
   }
-  return std::max(available_cpus() - others_running(), 1);
+  const int cpus = affinity_cpus();
+  int usable = cpus;
+  if (const int quota = cgroup_cpu_quota(); quota > 0) {
+    usable = std::min(usable, quota);
+  }
+  return std::max(usable - kx::others_running("", tasks_to_read(cpus)), 1);
 }
 
 }  // namespace
 
 namespace kx {
+
+int others_running(const std::string &root, int tasks_to_read) {
+  char text[128];
+  int running = 0;
+  if (!read_line((root + "/proc/loadavg").c_str(), text, sizeof text) ||
+      std::sscanf(text, "%*f %*f %*f %d/", &running) != 1) {
+    return 0;
+  }
+  return std::max(running - own_running_threads(root, running, tasks_to_read), 0);
+}
 
 int set_threads_for_order(int64_t n, int64_t threaded_order) {
   const int threads = n < threaded_order ? 1 : threads_in_force();

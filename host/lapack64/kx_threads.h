@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace kx {
 
@@ -17,5 +18,14 @@ constexpr int64_t kThreadedOrderSelected = 600;  // dsyevx, by index or by value
 // (KX_NUM_THREADS when it holds a positive integer, else the CPUs this
 // process may use that other work is not keeping busy at this moment).
 int set_threads_for_order(int64_t n, int64_t threaded_order);
+
+// The readers behind the count in force, declared for the tests. Each takes
+// the folder its files lie under: "" for this system's /proc and /sys, in
+// the tests a folder laid out like them.
+
+// How many threads of other processes are running or runnable now: the
+// system's count (/proc/loadavg) less this process's own running threads,
+// of which the caller and at most tasks_to_read others are looked at.
+int others_running(const std::string &root, int tasks_to_read);
 
 }  // namespace kx
