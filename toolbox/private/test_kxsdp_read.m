@@ -1,0 +1,130 @@
+function t = test_kxsdp_read(t)
+% The problem readers on small files written here: an SDPA sparse file and
+% a SeDuMi MAT-file (plain and gzip-compressed) against the problem worked
+% out by hand, then every malformed-file message.
+  here = fileparts(mfilename('fullpath'));
+  if exist('kxsdp_read') ~= 2
+    solver = fullfile(here, '..', '..', 'solver');
+    if ~exist(solver, 'dir')
+      fprintf('kxsdp_read: no solver folder beside the toolbox (an installed package); its checks skipped\n');
+      return;
+    end
+    addpath(solver);
+  end
+  folder = tempname();
+  mkdir(folder);
+  cleanup = onCleanup(@() remove_folder(folder));
+
+  % Blocks: 1 semidefinite of order 2, 2 diagonal of 2 entries, 3 semidefinite
+  % of order 1; x = [block 2; block 1 column by column; block 3]. Entry (2, 1)
+  % of matrix 2 stands for (1, 2), then its repeat replaces it.
+  sdpa_text = sprintf([
+    '" a comment\n* another\n\n' ...
+    '2 = m\n' ...
+    '3\n' ...
+    '{2,\t-2 (1)}\n' ...
+    '(1.5, -2)\r\n' ...
+    '0 1 1 2 3\n' ...
+    '0\t2 2 2 -1\n' ...
+    '1 1 1 1 2\n' ...
+    '1 2 1 1 4\r\n' ...
+    '1 3 1 1 5\n' ...
+    '2 1 2 1 7\n' ...
+    '2 1 1 2 8\n' ...
+    '2 2 2 2 -6\n' ...
+    '2 1 2 2 1e-1\n\n']);
+  expected = struct('A', sparse([1 1 1 2 2 2 2], [1 3 7 2 4 5 6], [4 2 5 -6 8 8 0.1], 2, 7), ...
+                    'b', [1.5; -2], 'c', [0; 1; 0; -3; -3; 0; 0], ...
+                    'K', struct('f', [], 'l', 2, 'q', [], 's', [2 1]), 'objective_sign', -1, 'format', 'sdpa');
+  file = write_text(folder, 'small.dat-s', sdpa_text);
+  t = check_problem(t, kxsdp_read(file), file, expected, 'SDPA sparse');
+
+  % The same A, b and c in SeDuMi's form: At, b as a row, c sparse, K.s as a
+  % column; an empty K.q and K.r are dropped, a nonempty unknown field kept.
+  problem = struct('At', expected.A', 'b', expected.b', 'c', sparse(expected.c), ...
+                   'K', struct('l', 2, 'q', [], 's', [2; 1], 'r', [], 'z', 3));
+  file = fullfile(folder, 'small.mat');
+  save(file, '-struct', 'problem', '-v7');
+  expected.K = struct('f', [], 'l', 2, 'q', [], 's', [2 1], 'z', 3);
+  expected.objective_sign = 1;
+  expected.format = 'sedumi';
+  t = check_problem(t, kxsdp_read(file), file, expected, 'SeDuMi');
+  gzip(file);
+  file = [file '.gz'];
+  t = check_problem(t, kxsdp_read(file), file, expected, 'SeDuMi gzip-compressed');
+
+  % Malformed SDPA files: a valid header (line 1 a comment, lines 2 to 5
+  % m = 2, two blocks {2, -2}, c) with one bad entry line, or a bad header.
+  header = sprintf('"c\n2\n2\n2 -2\n1 1\n');
+  bad_files = {
+    sprintf('x\n'),                    ' line 1: expected the number of constraints, one positive integer, not "x".'
+    sprintf('2\n0\n'),                 ' line 2: expected the number of blocks, one positive integer, not "0".'
+    sprintf('2\n2\n3\n'),              ' line 3: expected 2 block sizes, found 1.'
+    sprintf('2\n2\n3 1.5\n'),          ' line 3: block size 1.5 is not a nonzero integer.'
+    sprintf('2\n2\n3 -1\n1 2 3\n'),    ' line 4: expected 2 values of c, found 3.'
+    sprintf('2\n2\n3 -1\nNaN 1\n'),    ' line 4: c holds NaN, not a finite number.'
+    sprintf('"c\n2\n2\n'),             ': the file ends inside its header (m, the number of blocks, the block sizes, c).'
+    [header sprintf('1 1 1 1\n')],     ' line 6: expected 5 numbers (matno blkno i j value), found 4.'
+    [header sprintf('1 1 1 1 2 3\n')], ' line 6: expected 5 numbers (matno blkno i j value), found 6.'
+    [header sprintf('0 1 1 1 1\n1 1 1 2 abc\n')], ' line 7: "abc" is not a finite number.'
+    [header sprintf('1 1 1 1 1.5.2\n')],          ' line 6: "1.5.2" is not a finite number.'
+    [header sprintf('1 1 1 1 Inf\n')],            ' line 6: "Inf" is not a finite number.'
+    [header sprintf('0 1 1 1 1\n3 1 1 1 1\n')],   ' line 7: matrix number 3 out of range 0..2.'
+    [header sprintf('1 1 1 1 1\n1 3 1 1 1\n')],   ' line 7: block 3 out of range 1..2.'
+    [header sprintf('1 0.5 1 1 1\n')],            ' line 6: block 0.5 out of range 1..2.'
+    [header sprintf('1 1 3 1 1\n')],              ' line 6: entry (3, 1) outside block 1 of order 2.'
+    [header sprintf('1 2 1 2 1\n')],              ' line 6: off-diagonal entry (1, 2) in diagonal block 2.'
+  };
+  for k = 1:size(bad_files, 1)
+    file = write_text(folder, sprintf('bad%d.dat-s', k), bad_files{k, 1});
+    t = kx_check_error(t, [file bad_files{k, 2}], 'kxsdp_read', 1, file);
+  end
+
+  % Malformed MAT-files, a file of another kind and one that is not there.
+  incomplete = struct('A', speye(2), 'b', [1; 1]);
+  save(fullfile(folder, 'incomplete.mat'), '-struct', 'incomplete', '-v7');
+  mismatched = struct('A', speye(2), 'b', [1; 1], 'c', [1; 1; 1], 'K', struct('l', 3));
+  save(fullfile(folder, 'mismatched.mat'), '-struct', 'mismatched', '-v7');
+  other = write_text(folder, 'problem.txt', sprintf('1\n'));
+  bad_calls = {
+    fullfile(folder, 'incomplete.mat'), ': missing c, K (a SeDuMi problem holds the variables A or At, b, c and K).'
+    fullfile(folder, 'mismatched.mat'), ': A is 2-by-2, but b has 2 entries and c 3.'
+    other, ': unknown format; expected SDPA sparse (.dat-s, .dat) or a SeDuMi MAT-file (.mat, .mat.gz).'
+  };
+  for k = 1:size(bad_calls, 1)
+    t = kx_check_error(t, [bad_calls{k, 1} bad_calls{k, 2}], 'kxsdp_read', 1, bad_calls{k, 1});
+  end
+  start = ['kxsdp_read: cannot open ' fullfile(folder, 'missing.dat-s') ': '];
+  message = '';
+  try
+    kxsdp_read(fullfile(folder, 'missing.dat-s'));
+  catch err
+    message = err.message;
+  end
+  t = kx_check(t, strncmp(message, start, numel(start)), sprintf('kxsdp_read: a missing file gave "%s"', message));
+end
+
+function t = check_problem(t, P, file, expected, what)
+  names = fieldnames(expected);
+  for k = 1:numel(names)
+    t = kx_check(t, isequal(P.(names{k}), expected.(names{k})), sprintf('kxsdp_read: %s, %s', what, names{k}));
+  end
+  t = kx_check(t, issparse(P.A) && ~issparse(P.b) && ~issparse(P.c) && strcmp(P.file, file), ...
+               sprintf('kxsdp_read: %s, A sparse, b and c dense, the file named', what));
+end
+
+function file = write_text(folder, name, text)
+  file = fullfile(folder, name);
+  fid = fopen(file, 'w');
+  fwrite(fid, text);
+  fclose(fid);
+end
+
+function remove_folder(folder)
+  listing = dir(folder);
+  listing = listing(~[listing.isdir]);
+  for k = 1:numel(listing)
+    delete(fullfile(folder, listing(k).name));
+  end
+  rmdir(folder);
+end
