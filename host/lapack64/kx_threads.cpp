@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,75 +76,104 @@ int quota_cpus(long long quota, long long period) {
   return static_cast<int>(std::min<long long>((quota + period - 1) / period, INT_MAX));
 }
 
-// cgroup v2: cpu.max holds "quota period", or "max period" for no limit.
-int v2_quota(const char *group) {
-  char path[PATH_MAX];
+// cgroup v2: cpu.max in the group's folder holds "quota period", or "max
+// period" for no limit.
+int v2_quota(const std::string &folder) {
   char text[64];
   long long quota = 0;
   long long period = 0;
-  std::snprintf(path, sizeof path, "/sys/fs/cgroup%s/cpu.max", group);
-  if (!read_line(path, text, sizeof text) || std::sscanf(text, "%lld %lld", &quota, &period) != 2) {
+  if (!read_line((folder + "/cpu.max").c_str(), text, sizeof text) ||
+      std::sscanf(text, "%lld %lld", &quota, &period) != 2) {
     return 0;
   }
   return quota_cpus(quota, period);
 }
 
 // cgroup v1: the cpu controller's cfs_quota_us (-1 for no limit) and
-// cfs_period_us.
-int v1_quota(const char *group) {
-  char path[PATH_MAX];
+// cfs_period_us in the group's folder.
+int v1_quota(const std::string &folder) {
   char text[64];
   long long quota = 0;
   long long period = 0;
-  std::snprintf(path, sizeof path, "/sys/fs/cgroup/cpu%s/cpu.cfs_quota_us", group);
-  if (!read_line(path, text, sizeof text) || std::sscanf(text, "%lld", &quota) != 1) {
+  if (!read_line((folder + "/cpu.cfs_quota_us").c_str(), text, sizeof text) ||
+      std::sscanf(text, "%lld", &quota) != 1) {
     return 0;
   }
-  std::snprintf(path, sizeof path, "/sys/fs/cgroup/cpu%s/cpu.cfs_period_us", group);
-  if (!read_line(path, text, sizeof text) || std::sscanf(text, "%lld", &period) != 1) {
+  if (!read_line((folder + "/cpu.cfs_period_us").c_str(), text, sizeof text) ||
+      std::sscanf(text, "%lld", &period) != 1) {
     return 0;
   }
   return quota_cpus(quota, period);
 }
 
-bool lists_cpu_controller(char *controllers) {
-  char *rest = nullptr;
-  for (char *name = strtok_r(controllers, ",", &rest); name != nullptr;
-       name = strtok_r(nullptr, ",", &rest)) {
-    if (std::strcmp(name, "cpu") == 0) {
+// Whether a comma-separated list of names holds "cpu".
+bool lists_cpu_controller(const std::string &names) {
+  std::istringstream list(names);
+  std::string name;
+  while (std::getline(list, name, ',')) {
+    if (name == "cpu") {
       return true;
     }
   }
   return false;
 }
 
-// The CPU quota of the process's own control group in whole CPUs, or 0 when
-// it has none. Each line of /proc/self/cgroup reads "id:controllers:path";
-// cgroup v2's line has no controllers.
-int cgroup_cpu_quota() {
-  std::FILE *file = std::fopen("/proc/self/cgroup", "r");
-  if (file == nullptr) {
-    return 0;
-  }
-  int cpus = 0;
-  char line[PATH_MAX];
-  while (cpus == 0 && std::fgets(line, sizeof line, file) != nullptr) {
-    line[std::strcspn(line, "\n")] = '\0';
-    char *controllers = std::strchr(line, ':');
-    char *group = controllers == nullptr ? nullptr : std::strchr(controllers + 1, ':');
-    if (group == nullptr) {
-      continue;
+// Where a cgroup hierarchy is mounted (point), and which of its groups the
+// mount shows there ("/" for the whole hierarchy).
+struct Mount {
+  std::string shown;
+  std::string point;
+};
+
+// The mounts of the cgroup v2 hierarchy and of the v1 hierarchy with the
+// cpu controller, those a quota can be read from.
+struct CgroupMounts {
+  std::optional<Mount> v2;
+  std::optional<Mount> v1_cpu;
+};
+
+// Each line of mountinfo reads "id parent device shown point options
+// [tags...] - type source super-options"; v1's super-options name its
+// controllers.
+CgroupMounts cgroup_mounts(const std::string &root) {
+  CgroupMounts found;
+  std::ifstream mounts(root + "/proc/self/mountinfo");
+  std::string line;
+  while (std::getline(mounts, line)) {
+    std::istringstream fields(line);
+    std::string id, parent, device, field, type, source, options;
+    Mount mount;
+    fields >> id >> parent >> device >> mount.shown >> mount.point;
+    while (fields >> field && field != "-") {
     }
-    *controllers++ = '\0';
-    *group++ = '\0';
-    if (*controllers == '\0') {
-      cpus = v2_quota(group);
-    } else if (lists_cpu_controller(controllers)) {
-      cpus = v1_quota(group);
+    fields >> type >> source >> options;
+    if (type == "cgroup2" && !found.v2) {
+      found.v2 = mount;
+    } else if (type == "cgroup" && !found.v1_cpu && lists_cpu_controller(options)) {
+      found.v1_cpu = mount;
     }
   }
-  std::fclose(file);
-  return cpus;
+  return found;
+}
+
+// The folder of `group`, a path of /proc/self/cgroup, relative to the mount
+// point ("" for the mount point itself). Inside a container the path can be
+// the host's ("4:cpu,cpuacct:/docker/abc") while the container's own group
+// is what the mount shows: the mount point's folder is the group's then, as
+// it is whenever the path lies outside the group shown or the folder derived
+// from it does not exist.
+std::string group_folder(const std::string &root, const Mount &mount, const std::string &group) {
+  std::string relative;
+  if (mount.shown == "/") {
+    relative = group == "/" ? "" : group;
+  } else if (group.compare(0, mount.shown.size() + 1, mount.shown + "/") == 0) {
+    relative = group.substr(mount.shown.size());
+  }
+  struct stat folder;
+  if (stat((root + mount.point + relative).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
+    return "";
+  }
+  return relative;
 }
 
 // The CPUs this process may run on: its affinity mask.
@@ -227,7 +260,7 @@ int threads_in_force() {
   }
   const int cpus = affinity_cpus();
   int usable = cpus;
-  if (const int quota = cgroup_cpu_quota(); quota > 0) {
+  if (const int quota = kx::cgroup_cpu_quota(""); quota > 0) {
     usable = std::min(usable, quota);
   }
   return std::max(usable - kx::others_running("", tasks_to_read(cpus)), 1);
@@ -236,6 +269,31 @@ int threads_in_force() {
 }  // namespace
 
 namespace kx {
+
+int cgroup_cpu_quota(const std::string &root) {
+  const CgroupMounts mounts = cgroup_mounts(root);
+  std::ifstream groups(root + "/proc/self/cgroup");
+  std::string line;
+  // Each line reads "id:controllers:path"; cgroup v2's has no controllers.
+  while (std::getline(groups, line)) {
+    const size_t first = line.find(':');
+    const size_t second = first == std::string::npos ? first : line.find(':', first + 1);
+    if (second == std::string::npos) {
+      continue;
+    }
+    const std::string controllers = line.substr(first + 1, second - first - 1);
+    const bool v2 = controllers.empty();
+    const std::optional<Mount> &mount = v2 ? mounts.v2 : mounts.v1_cpu;
+    if (!mount || (!v2 && !lists_cpu_controller(controllers))) {
+      continue;
+    }
+    const std::string folder = root + mount->point + group_folder(root, *mount, line.substr(second + 1));
+    if (const int cpus = v2 ? v2_quota(folder) : v1_quota(folder); cpus > 0) {
+      return cpus;
+    }
+  }
+  return 0;
+}
 
 int others_running(const std::string &root, int tasks_to_read) {
   char text[128];

@@ -23,6 +23,11 @@ int set_threads_for_order(int64_t n, int64_t threaded_order);
 // the folder its files lie under: "" for this system's /proc and /sys, in
 // the tests a folder laid out like them.
 
+// The CPU quota of the process's control group in whole CPUs (rounded up),
+// or 0 when it has none. The group's path in /proc/self/cgroup is taken
+// relative to its hierarchy's mount (/proc/self/mountinfo).
+int cgroup_cpu_quota(const std::string &root);
+
 // How many threads of other processes are running or runnable now: the
 // system's count (/proc/loadavg) less this process's own running threads,
 // of which the caller and at most tasks_to_read others are looked at.

@@ -54,6 +54,84 @@ Files proc_with_threads(int running, const std::string &states) {
   return files;
 }
 
+// A line of /proc/self/mountinfo: the hierarchy's folder `shown` mounted at
+// `point`.
+std::string mount_line(const std::string &shown, const std::string &point, const std::string &type,
+                       const std::string &options) {
+  return "35 24 0:30 " + shown + " " + point + " rw,nosuid,nodev shared:9 - " + type + " " + type + " " +
+         options + "\n";
+}
+
+const std::string kV2Mount = mount_line("/", "/sys/fs/cgroup", "cgroup2", "rw,nsdelegate");
+const std::string kV1Mounts = mount_line("/", "/sys/fs/cgroup/memory", "cgroup", "rw,memory") +
+                              mount_line("/", "/sys/fs/cgroup/cpu,cpuacct", "cgroup", "rw,cpu,cpuacct");
+// A v1 container: the cpu hierarchy's own group mounted at the mount point.
+const std::string kV1ContainerMounts =
+    mount_line("/docker/abc", "/sys/fs/cgroup/cpu,cpuacct", "cgroup", "ro,cpu,cpuacct");
+const std::string kV1 = "sys/fs/cgroup/cpu,cpuacct";
+
+TEST(ThreadChoice, CgroupQuotaInWholeCpus) {
+  struct Case {
+    const char *name;
+    Files files;
+    int cpus;
+  };
+  const Case cases[] = {
+      {"no /proc", {}, 0},
+      {"v2, the group's quota, rounded up",
+       {{"proc/self/cgroup", "0::/user.slice/job.scope\n"},
+        {"proc/self/mountinfo", kV2Mount},
+        {"sys/fs/cgroup/user.slice/job.scope/cpu.max", "250000 100000\n"}},
+       3},
+      {"v2, no limit",
+       {{"proc/self/cgroup", "0::/user.slice/job.scope\n"},
+        {"proc/self/mountinfo", kV2Mount},
+        {"sys/fs/cgroup/user.slice/job.scope/cpu.max", "max 100000\n"}},
+       0},
+      {"v2 in its own cgroup namespace",
+       {{"proc/self/cgroup", "0::/\n"},
+        {"proc/self/mountinfo", kV2Mount},
+        {"sys/fs/cgroup/cpu.max", "400000 100000\n"}},
+       4},
+      {"v1 on a host, its cpu hierarchy mounted with cpuacct",
+       {{"proc/self/cgroup", "5:memory:/batch\n4:cpu,cpuacct:/batch\n0::/batch\n"},
+        {"proc/self/mountinfo", kV1Mounts + mount_line("/", "/sys/fs/cgroup/unified", "cgroup2", "rw")},
+        {kV1 + "/batch/cpu.cfs_quota_us", "150000\n"},
+        {kV1 + "/batch/cpu.cfs_period_us", "100000\n"}},
+       2},
+      {"v1, no limit",
+       {{"proc/self/cgroup", "4:cpu,cpuacct:/batch\n"},
+        {"proc/self/mountinfo", kV1Mounts},
+        {kV1 + "/batch/cpu.cfs_quota_us", "-1\n"},
+        {kV1 + "/batch/cpu.cfs_period_us", "100000\n"}},
+       0},
+      // /proc/self/cgroup shows the host's path of the container's group,
+      // which is mounted as the root.
+      {"v1 in a container",
+       {{"proc/self/cgroup", "4:cpu,cpuacct:/docker/abc\n"},
+        {"proc/self/mountinfo", kV1ContainerMounts},
+        {kV1 + "/cpu.cfs_quota_us", "300000\n"},
+        {kV1 + "/cpu.cfs_period_us", "100000\n"}},
+       3},
+      {"v1 in a container whose mount names the hierarchy's root",
+       {{"proc/self/cgroup", "4:cpu,cpuacct:/docker/abc\n"},
+        {"proc/self/mountinfo", kV1Mounts},
+        {kV1 + "/cpu.cfs_quota_us", "300000\n"},
+        {kV1 + "/cpu.cfs_period_us", "100000\n"}},
+       3},
+      {"no cgroup mount",
+       {{"proc/self/cgroup", "0::/\n"},
+        {"proc/self/mountinfo", ""},
+        {"sys/fs/cgroup/cpu.max", "100000 100000\n"}},
+       0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const FakeRoot root(c.files);
+    EXPECT_EQ(kx::cgroup_cpu_quota(root.path()), c.cpus);
+  }
+}
+
 TEST(ThreadChoice, OthersRunningLeavesOutTheOwnThreadsItReadsAndReadsABoundedNumber) {
   struct Case {
     const char *name;
