@@ -96,7 +96,7 @@ int v1_quota(const std::string &folder) {
   long long quota = 0;
   long long period = 0;
   if (!read_line((folder + "/cpu.cfs_quota_us").c_str(), text, sizeof text) ||
-      std::sscanf(text, "%lld", &quota) != 1) {
+      std::sscanf(text, "%lld", &quota) != 1 || quota <= 0) {
     return 0;
   }
   if (!read_line((folder + "/cpu.cfs_period_us").c_str(), text, sizeof text) ||
@@ -174,6 +174,23 @@ std::string group_folder(const std::string &root, const Mount &mount, const std:
     return "";
   }
   return relative;
+}
+
+// The smallest quota in whole CPUs along the way from the group's folder
+// (`relative` to the mount point) up to the mount point, or 0 when none
+// limits it: the kernel holds a group to its own limit and to that of every
+// group above it.
+int smallest_quota(const std::string &point, std::string relative, int (*quota_of)(const std::string &)) {
+  int smallest = 0;
+  for (;;) {
+    if (const int cpus = quota_of(point + relative); cpus > 0 && (smallest == 0 || cpus < smallest)) {
+      smallest = cpus;
+    }
+    if (relative.empty()) {
+      return smallest;
+    }
+    relative.erase(relative.rfind('/'));
+  }
 }
 
 // The CPUs this process may run on: its affinity mask.
@@ -287,8 +304,8 @@ int cgroup_cpu_quota(const std::string &root) {
     if (!mount || (!v2 && !lists_cpu_controller(controllers))) {
       continue;
     }
-    const std::string folder = root + mount->point + group_folder(root, *mount, line.substr(second + 1));
-    if (const int cpus = v2 ? v2_quota(folder) : v1_quota(folder); cpus > 0) {
+    const std::string relative = group_folder(root, *mount, line.substr(second + 1));
+    if (const int cpus = smallest_quota(root + mount->point, relative, v2 ? v2_quota : v1_quota); cpus > 0) {
       return cpus;
     }
   }

@@ -24,8 +24,9 @@ int set_threads_for_order(int64_t n, int64_t threaded_order);
 // the tests a folder laid out like them.
 
 // The CPU quota of the process's control group in whole CPUs (rounded up),
-// or 0 when it has none. The group's path in /proc/self/cgroup is taken
-// relative to its hierarchy's mount (/proc/self/mountinfo).
+// the smallest of its own and those of the groups above it, or 0 when none
+// has one. The group's path in /proc/self/cgroup is taken relative to its
+// hierarchy's mount (/proc/self/mountinfo).
 int cgroup_cpu_quota(const std::string &root);
 
 // How many threads of other processes are running or runnable now: the
