@@ -39,6 +39,20 @@ function t = test_kxsdp_read(t)
   file = write_text(folder, 'small.dat-s', sdpa_text);
   t = check_problem(t, kxsdp_read(file), file, expected, 'SDPA sparse');
 
+  % The demo's problem: the solution its comments work out satisfies A x = b
+  % and has the stated value, 16/3 + sqrt(2), in SDPA's sign.
+  example = fullfile(here, '..', '..', 'examples', 'kxsdp_small.dat-s');
+  if exist(example, 'file')
+    P = kxsdp_read(example);
+    v = [1; sqrt(2); 1] / 2;
+    X = v * v';
+    Z = [1/9 1/3; 1/3 1];
+    x = [0; 8/9; X(:); Z(:)];
+    t = kx_check(t, isequal(P.K.l, 2) && isequal(P.K.s, [3 2]) && norm(P.A * x - P.b) < 1e-14 ...
+                 && abs(P.objective_sign * (P.c' * x) - (16/3 + sqrt(2))) < 1e-14, ...
+                 'kxsdp_read: kxsdp_small.dat-s does not hold the problem its comments describe');
+  end
+
   % The same A, b and c in SeDuMi's form: At, b as a row, c sparse, K.s as a
   % column; an empty K.q and K.r are dropped, a nonempty unknown field kept.
   problem = struct('At', expected.A', 'b', expected.b', 'c', sparse(expected.c), ...
