@@ -4,7 +4,7 @@ function opts = sdp_options(given)
 % silently.
   opts = struct('tol', 1e-6, 'max_iter', 100000, 'max_time', Inf, 'sigma', 1, 'adapt', true, ...
                 'balance', true, 'spectrum', 'auto', 'tol_infeas', 1e-8, 'verbose', 1, ...
-                'log_every', 0, 'method', 'split');
+                'log_every', 0, 'method', 'split', 'relaxation', 1.618);
   if nargin == 0 || isempty(given)
     return;
   end
@@ -19,7 +19,7 @@ function opts = sdp_options(given)
     end
     opts.(name) = given.(name);
   end
-  positive = {'tol', 'max_iter', 'max_time', 'sigma', 'tol_infeas'};
+  positive = {'tol', 'max_iter', 'max_time', 'sigma', 'tol_infeas', 'relaxation'};
   for k = 1:numel(positive)
     value = opts.(positive{k});
     if ~(isnumeric(value) && isscalar(value) && isreal(value) && value > 0)

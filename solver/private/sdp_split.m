@@ -16,6 +16,8 @@ function [x, y, info] = sdp_split(problem, opts, started)
   norms.c1 = 1 + norm(problem.c, 1);
 
   x = zeros(N, 1);
+  multiplier = x;
+  A_multiplier = zeros(m, 1);
   z = zeros(N, 1);
   y = zeros(m, 1);
   Ax = zeros(m, 1);
@@ -35,20 +37,25 @@ function [x, y, info] = sdp_split(problem, opts, started)
   ratios = ones(window, 1);
   nbal = 1;
   infeasibility_period = 50;
+  relaxation = opts.relaxation;
   previous = struct('x', x, 'y', y, 'sigma', sigma, 'beta', s.beta, 'gamma', s.gamma);
   status = 'max_iter';
   progress = sdp_progress(opts);
   for iter = 1:opts.max_iter
-    [y, seconds] = sdp_normal_solve(factor, s.b / sigma - (Ax / sigma + Az - Ac));
+    [y, seconds] = sdp_normal_solve(factor, s.b / sigma - (A_multiplier / sigma + Az - Ac));
     clock = sdp_clock(clock, 'kxtrisubst', seconds);
-    v = s.c - s.At * y - x / sigma;
+    v = s.c - s.At * y - multiplier / sigma;
     [z, x_by_sigma, spectra, clock] = sdp_project(cones, v, spectra, clock);
     v = [];
-    dual_residual = x_by_sigma - x / sigma;
+    dual_residual = x_by_sigma - multiplier / sigma;
     x = sigma * x_by_sigma;
     x_by_sigma = [];
     Ax = s.A * x;
     Az = s.A * z;
+    % The multiplier steps past x by the relaxation factor; x, in K,
+    % is the iterate the errors measure.
+    multiplier = relaxation * x + (1 - relaxation) * multiplier;
+    A_multiplier = relaxation * Ax + (1 - relaxation) * A_multiplier;
     [errors, scaled_residuals, clock] = sdp_errors(s, norms, x, y, z, Ax, dual_residual, clock);
     dual_residual = [];
 
@@ -96,6 +103,8 @@ function [x, y, info] = sdp_split(problem, opts, started)
       clock = sdp_clock(clock, 'kxsplit_balance', toc(started_rule));
       if nbal_next > nbal && scale_primal > 0 && scale_dual > 0
         [s, x, y, z, Ax, Az, Ac] = rebalance(s, x, y, z, Ax, Az, Ac, scale_primal, scale_dual);
+        multiplier = multiplier / scale_primal;
+        A_multiplier = A_multiplier / scale_primal;
         sigma = sigma * scale_dual / scale_primal;
       end
       nbal = nbal_next;

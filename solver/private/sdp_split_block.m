@@ -20,13 +20,13 @@ function [S, spectrum, clock] = sdp_split_block(V, spectrum, clock)
   if side ~= 0
     % Every eigenvalue lies within the Frobenius norm of 0.
     reach = 2 * kxfrobenius(V) + 1;
-    interval = sort([0, -side * reach]);
+    interval = sort([0, side * reach]);
     started = tic;
     [Z, w, count, status] = kxspectral_range(V, interval(1), interval(2), ...
                                              struct('abstol', 0, 'jobz', 1, 'range', 2));
     clock = sdp_clock(clock, 'kxspectral_range', toc(started));
     check_status(status);
-    B = Z(:, 1:count) .* sqrt(side * w(1:count))';
+    B = Z(:, 1:count) .* row(sqrt(side * w(1:count)));
     if side < 0
       S = V + B * B';
       spectrum.negative = count;
@@ -46,12 +46,17 @@ function [S, spectrum, clock] = sdp_split_block(V, spectrum, clock)
   spectrum.negative = negative;
   spectrum.positive = positive;
   if negative <= n / 2
-    B = Q(:, 1:negative) .* sqrt(-d(1:negative))';
+    B = Q(:, 1:negative) .* row(sqrt(-d(1:negative)));
     S = V + B * B';
   else
-    B = Q(:, n - positive + 1:n) .* sqrt(d(n - positive + 1:n))';
+    B = Q(:, n - positive + 1:n) .* row(sqrt(d(n - positive + 1:n)));
     S = B * B';
   end
+end
+
+% The scales of the columns of B as a row, also when there are none.
+function r = row(v)
+  r = reshape(v, 1, []);
 end
 
 function check_status(status)
