@@ -18,7 +18,7 @@ function [status, certificate, clock] = sdp_infeasibility(s, cones, x, y, sigma,
   spectra = repmat(struct('negative', Inf, 'positive', Inf, 'partial', false), 1, numel(cones.s));
   step = s.b' * (y - previous.y);
   if step > 0
-    w = -(s.At * ((y - previous.y) / step));
+    w = -full(s.At * ((y - previous.y) / step));
     [~, outside, ~, clock] = sdp_project(cones, w, spectra, clock);
     if kxfrobenius(outside) <= tol
       status = 'primal_infeasible';

@@ -1,0 +1,142 @@
+function t = test_kxsdp(t)
+% The conic solver on small problems with known answers: each cone kind
+% alone and all together, a theta problem against theta_admm, both kinds of
+% infeasibility, and each check of bad input.
+  if ~solver_reachable()
+    fprintf('kxsdp: the solver is not beside the toolbox nor on the path; its checks skipped\n');
+    return;
+  end
+  quiet = struct('verbose', 0);
+
+  [x, y, info] = kxsdp([1 2], 2, [1; 1], struct('l', 2), quiet);
+  t = check_solution(t, 'LP', x, y, info, 1);
+  [x, y, info] = kxsdp(sparse([0 1 0; 0 0 1]), [3; 4], [1 0 0], struct('q', 3), quiet);
+  t = check_solution(t, 'second-order cone', x, y, info, 5);
+  [A, b, c, K, optimum] = mixed_problem();
+  [x, y, info] = kxsdp(A', b', c, K, quiet);
+  t = check_solution(t, 'mixed free, linear, second-order and two semidefinite blocks', x, y, info, optimum);
+  [x, y, info] = kxsdp(A, b, c, K, struct('verbose', 0, 'spectrum', 'full', 'relaxation', 1));
+  t = check_solution(t, 'mixed problem, full spectra, no relaxation', x, y, info, optimum);
+  t = check_theta(t, quiet);
+
+  infeasible = {
+    'primal_infeasible', [1 1],  -1, [1; 1],     struct('l', 2)
+    'dual_infeasible',   [1 -1],  0, [-1; 0],    struct('l', 2)
+    'dual_infeasible',   [0 1 0], 1, [-1; 0; 0], struct('q', 3)
+  };
+  for k = 1:size(infeasible, 1)
+    [status, A, b, c, K] = infeasible{k, :};
+    lastwarn('');
+    evalc('[x, y, info] = kxsdp(A, b, c, K, quiet);');
+    [~, warned] = lastwarn();
+    if strcmp(status, 'primal_infeasible')
+      certified = abs(b' * y - 1) < 1e-12 && all(-A' * y >= -1e-8);
+    else
+      certified = abs(c' * x + 1) < 1e-12 && norm(A * x) < 1e-8;
+    end
+    t = kx_check(t, strcmp(info.status, status) && strcmp(warned, ['kxsdp:' status]) && certified, ...
+                 sprintf('kxsdp: case %d ended %s (warning %s), not a certified %s', k, info.status, warned, status));
+  end
+
+  lastwarn('');
+  evalc('[x, y, info] = kxsdp(A, b, c, K, struct(''verbose'', 0, ''max_iter'', 3));');
+  [~, warned] = lastwarn();
+  t = kx_check(t, strcmp(info.status, 'max_iter') && strcmp(warned, 'kxsdp:max_iter'), ...
+               sprintf('kxsdp: a solve stopped by max_iter ended %s with warning %s', info.status, warned));
+
+  t = check_bad_input(t);
+end
+
+function ok = solver_reachable()
+  ok = exist('kxsdp', 'file') == 2;
+  solver = fullfile(fileparts(mfilename('fullpath')), '..', '..', 'solver');
+  if ~ok && exist(solver, 'dir')
+    addpath(solver);
+    ok = true;
+  end
+end
+
+% Solved, the objectives at the optimum, the returned x feasible.
+function t = check_solution(t, what, x, y, info, optimum)
+  ok = strcmp(info.status, 'solved') && all(abs(info.dimacs) <= 1e-6) && ...
+       abs(info.pobj - optimum) <= 1e-5 * (1 + abs(optimum)) && abs(info.dobj - optimum) <= 1e-5 * (1 + abs(optimum));
+  t = kx_check(t, ok, sprintf('kxsdp: %s ended %s with c''x = %.10g, b''y = %.10g (optimum %.10g), errors %s', ...
+                              what, info.status, info.pobj, info.dobj, optimum, mat2str(info.dimacs, 2)));
+end
+
+% A problem built from a primal-dual pair (x, y, z) that is feasible and
+% complementary cone by cone (x'z = 0), so that both are optimal and the
+% value is c'x: a free variable, two linear ones, a second-order cone of 3
+% and semidefinite blocks of orders 2 and 3 (x and z of rank 1 and 2).
+function [A, b, c, K, optimum] = mixed_problem()
+  K = struct('f', 1, 'l', 2, 'q', 3, 's', [2 3]);
+  Q = [2 -1 2; 2 2 -1; -1 2 2] / 3;
+  x = [0.5; 1; 0; sqrt(2); 1; 1; reshape([1 1; 1 1], [], 1); reshape(Q * diag([1 2 0]) * Q', [], 1)];
+  z = [0; 0; 2; sqrt(2); -1; -1; reshape([1 -1; -1 1], [], 1); reshape(Q * diag([0 0 3]) * Q', [], 1)];
+  % Rows: the free, linear and second-order entries, then each row's
+  % semidefinite blocks as symmetric matrices.
+  first = [1 0 1 2 0 1; 0 1 0 1 1 0; 2 0 1 0 1 0; 0 0 0 0 0 1];
+  block2 = {[1 0; 0 0], [0 1; 1 0], [0 0; 0 1], [1 1; 1 1]};
+  block3 = {eye(3), [0 1 0; 1 0 0; 0 0 0], [0 0 2; 0 1 0; 2 0 0], [3 0 0; 0 0 1; 0 1 0]};
+  rows = zeros(4, 19);
+  for k = 1:4
+    rows(k, :) = [first(k, :), block2{k}(:)', block3{k}(:)'];
+  end
+  A = sparse(rows);
+  y = [1; -2; 0.5; 1];
+  b = A * x;
+  c = A' * y + z;
+  optimum = c' * x;
+end
+
+function t = check_theta(t, quiet)
+  graph = theta_graph_here();
+  n = size(graph, 1);
+  [i, j] = find(triu(graph, 1));
+  m = numel(i) + 1;
+  A = sparse([ones(1, n), repmat(2:m, 1, 2)], [sub2ind([n n], 1:n, 1:n), sub2ind([n n], i, j)', ...
+             sub2ind([n n], j, i)'], [ones(1, n), 0.5 * ones(1, 2 * numel(i))], m, n * n);
+  [~, ~, info] = kxsdp(A, [1; zeros(m - 1, 1)], -ones(n * n, 1), struct('s', n), quiet);
+  theta = theta_admm(graph, struct('tol', 1e-9));
+  t = kx_check(t, strcmp(info.status, 'solved') && abs(-info.pobj - theta) <= 1e-5 * theta, ...
+               sprintf('kxsdp: theta of the Petersen graph %.10g (%s), theta_admm %.10g', -info.pobj, ...
+                       info.status, theta));
+end
+
+% The Petersen graph, from the demo's graphs when the examples are beside
+% the toolbox.
+function graph = theta_graph_here()
+  examples = fullfile(fileparts(mfilename('fullpath')), '..', '..', 'examples');
+  addpath(examples);
+  graph = theta_graph('petersen');
+end
+
+function t = check_bad_input(t)
+  l2 = struct('l', 2);
+  asymmetric = [1 2; 0 1];
+  cases = {
+    'kxsdp: A is 1-by-3 but b has 2 entries: A must be m-by-N or N-by-m with m = length(b).', ...
+        {[1 2 3], [1; 2], [1; 1; 1], struct('l', 3)}
+    'kxsdp: A has 2 columns (variables) but K describes 3.', {[1 2], 1, [1; 1; 1], struct('l', 3)}
+    'kxsdp: c has 3 entries but K describes 2 variables.', {[1 2], 1, [1; 1; 1], l2}
+    'kxsdp: K.r is not supported; K may have the fields f (free), l (nonnegative), q and s.', ...
+        {[1 2], 1, [1; 1], struct('l', 2, 'r', 3)}
+    'kxsdp: A holds NaN or Inf.', {[1 NaN], 1, [1; 1], l2}
+    'kxsdp: b holds NaN or Inf.', {[1 2], Inf, [1; 1], l2}
+    ['kxsdp: c is not symmetric in its semidefinite blocks: entries (i,j) and (j,i) differ by up to 2, ' ...
+     'against a largest entry of 2 (at position 2 of x).'], {eye(1, 4), 1, asymmetric(:), struct('s', 2)}
+    'kxsdp: the problem is empty: it needs at least one constraint and one variable.', {zeros(0, 2), [], [1; 1], l2}
+    'kxsdp: K.q must hold sizes of at least 1.', {[1 2], 1, [1; 1], struct('q', [2 0])}
+    'kxsdp: unknown option ''tolerance''; the options are', {[1 2], 1, [1; 1], l2, struct('tolerance', 1)}
+  };
+  for k = 1:size(cases, 1)
+    message = '';
+    try
+      kxsdp(cases{k, 2}{:});
+    catch err
+      message = err.message;
+    end
+    t = kx_check(t, strncmp(message, cases{k, 1}, numel(cases{k, 1})), ...
+                 sprintf('kxsdp: bad input %d gave "%s", not "%s"', k, message, cases{k, 1}));
+  end
+end
