@@ -33,7 +33,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 demo: build
-	octave-cli --no-gui --quiet --no-history --eval "addpath('$(BUILD)/octave'); addpath('examples'); kx_demo"
+	octave-cli --no-gui --quiet --no-history --eval "addpath('$(BUILD)/octave'); addpath('solver'); addpath('examples'); kx_demo"
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -1,4 +1,5 @@
-% KX_DEMO  The kx modules solving problems with known answers, then one small
+% KX_DEMO  The kx modules solving problems with known answers (theta_admm,
+% a projection onto second-order cones, the conic solver kxsdp), then one small
 % call of each of the twelve modules. `make demo` runs it in octave-cli; it
 % ends with an error when a result is off.
 fprintf('kx demo\n\n');
@@ -6,6 +7,8 @@ demo_start = tic;
 theta = theta_demo();
 fprintf('\n');
 soc = soc_projection();
+fprintf('\n');
+sdp = kxsdp_demo();
 
 [~, w_range, m] = kxspectral_range(diag([1 2 3 4]), 2, 3, struct('abstol', 0, 'jobz', 1, 'range', 3));
 [nbal_newton, newton_scale1, newton_scale2] = kxnewton_balance(5, 203, 0.1, 0.2, 10, 1, 2, 0.5, 2, 3);
@@ -42,7 +45,8 @@ for k = 1:size(tour, 1)
   fprintf('  %-57s -> %-12s %s\n', call, strtrim(sprintf('%.6g ', result)), verdict);
 end
 
-ok = tour_ok && all([theta.error] < 1e-6) && soc.distance_error < 1e-8 && soc.cholesky_error < 1e-12;
+ok = tour_ok && all([theta.error] < 1e-6) && soc.distance_error < 1e-8 && soc.cholesky_error < 1e-12 && ...
+     sdp.solved && sdp.error < 1e-5;
 if ~ok
   error('kx_demo: a result is off; see above.');
 end

@@ -4,9 +4,9 @@
 #   DESCRIPTION, COPYING
 #   inst/  empty until pkg install builds into it
 #   src/   the module sources, the toolbox (help files, kx_make, kx_selftest
-#          and its checks), and a Makefile in which kx_make builds the
-#          plug-ins and the LAPACK bridge into inst/ and copies the rest of
-#          the toolbox there
+#          and its checks), the solver, and a Makefile in which kx_make
+#          builds the plug-ins and the LAPACK bridge into inst/ and copies
+#          the rest of the toolbox and the solver there
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/build}"
@@ -24,7 +24,7 @@ cp "$root"/toolbox/*.m "$pkg/src/toolbox/"
 cp -r "$root/toolbox/private" "$pkg/src/toolbox/"
 cp "$root"/host/*.h "$pkg/src/host/"
 cp -r "$root/host/lapack64" "$pkg/src/host/"
-cp -r "$root/kernels" "$root/newton" "$root/split" "$pkg/src/"
+cp -r "$root/kernels" "$root/newton" "$root/split" "$root/solver" "$pkg/src/"
 cp "$root/cmake/mex.map" "$pkg/src/cmake/"
 
 mkdir -p "$out"

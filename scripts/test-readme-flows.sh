@@ -26,7 +26,7 @@ for flow in "$out"/flow*.m; do
   name="$(basename "$flow" .m)"
   copy="$out/$name/kx"
   mkdir -p "$copy"
-  cp -r "$root"/{cmake,examples,host,kernels,newton,split,toolbox} "$copy/"
+  cp -r "$root"/{cmake,examples,host,kernels,newton,solver,split,toolbox} "$copy/"
   rm -f "$copy"/toolbox/*.mex "$copy/toolbox/libkxlapack64.so"
   (cd "$copy/toolbox" && octave-cli --no-gui --no-window-system --quiet --no-history --eval "$(cat "$flow")") \
     > "$out/$name.log" 2>&1 &

@@ -6,8 +6,9 @@ function kx_make(varargin)
 %   KX_MAKE('kxlorentz').
 %   KX_MAKE(..., 'outdir', DIR) builds into the folder DIR instead (made
 %   when missing) and copies there the help file of every module it
-%   builds, so that help finds it beside its plug-in, and KX_SELFTEST with
-%   its checks, so that DIR stands on its own.
+%   builds, so that help finds it beside its plug-in, KX_SELFTEST with its
+%   checks, and the solver KXSDP with KXSDP_READ, so that DIR stands on its
+%   own.
 %   KX_MAKE(..., 'lapack', L) (Octave) chooses the LAPACK of kxspectral and
 %   kxspectral_range: 'bridge' or 'host', as below.
 %
@@ -99,6 +100,9 @@ function kx_make(varargin)
     copyfile(fullfile(here, 'kx_selftest.m'), outdir);
     [~, ~] = mkdir(fullfile(outdir, 'private'));
     copyfile(fullfile(here, 'private', '*.m'), fullfile(outdir, 'private'));
+    % The solver beside the modules it calls.
+    copyfile(fullfile(root, 'solver', '*.m'), outdir);
+    copyfile(fullfile(root, 'solver', 'private', '*.m'), fullfile(outdir, 'private'));
   end
   % The host read the folders before the plug-ins existed: without this, a
   % call in this session would still reach their help files.

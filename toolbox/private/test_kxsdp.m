@@ -90,7 +90,13 @@ function [A, b, c, K, optimum] = mixed_problem()
 end
 
 function t = check_theta(t, quiet)
-  graph = theta_graph_here();
+  examples = fullfile(fileparts(mfilename('fullpath')), '..', '..', 'examples');
+  if ~exist(examples, 'dir')
+    fprintf('kxsdp: no examples folder beside the toolbox (an installed package); the theta check skipped\n');
+    return;
+  end
+  addpath(examples);
+  graph = theta_graph('petersen');
   n = size(graph, 1);
   [i, j] = find(triu(graph, 1));
   m = numel(i) + 1;
@@ -101,14 +107,6 @@ function t = check_theta(t, quiet)
   t = kx_check(t, strcmp(info.status, 'solved') && abs(-info.pobj - theta) <= 1e-5 * theta, ...
                sprintf('kxsdp: theta of the Petersen graph %.10g (%s), theta_admm %.10g', -info.pobj, ...
                        info.status, theta));
-end
-
-% The Petersen graph, from the demo's graphs when the examples are beside
-% the toolbox.
-function graph = theta_graph_here()
-  examples = fullfile(fileparts(mfilename('fullpath')), '..', '..', 'examples');
-  addpath(examples);
-  graph = theta_graph('petersen');
 end
 
 function t = check_bad_input(t)
