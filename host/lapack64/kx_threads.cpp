@@ -276,11 +276,15 @@ int threads_in_force() {
     return requested;
   }
   const int cpus = affinity_cpus();
-  int usable = cpus;
-  if (const int quota = kx::cgroup_cpu_quota(""); quota > 0) {
-    usable = std::min(usable, quota);
+  const int others = kx::others_running("", tasks_to_read(cpus));
+  // A quota can only lower the count, so it is not read where other work
+  // leaves one CPU or none: there the look at the process's threads has
+  // run longest.
+  if (cpus - others <= 1) {
+    return 1;
   }
-  return std::max(usable - kx::others_running("", tasks_to_read(cpus)), 1);
+  const int quota = kx::cgroup_cpu_quota("");
+  return std::max((quota > 0 ? std::min(cpus, quota) : cpus) - others, 1);
 }
 
 }  // namespace
