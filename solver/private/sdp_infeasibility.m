@@ -15,7 +15,7 @@ function [status, certificate, clock] = sdp_infeasibility(s, cones, x, y, sigma,
   if previous.sigma ~= sigma || previous.beta ~= s.beta || previous.gamma ~= s.gamma
     return;
   end
-  spectra = repmat(struct('negative', Inf, 'positive', Inf, 'partial', false), 1, numel(cones.s));
+  spectra = repmat(struct('negative', Inf, 'positive', Inf, 'partial', false), 1, numel(cones.groups));
   step = s.b' * (y - previous.y);
   if step > 0
     w = -full(s.At * ((y - previous.y) / step));

@@ -2,9 +2,9 @@ function [S, N, spectra, clock] = sdp_project(cones, V, spectra, clock)
 % SDP_PROJECT  S, the projection of V onto K, and N = S - V, which is the
 % projection of -V onto K (Moreau) except on the free part, where S is 0
 % and N is -V. The linear part by max, the second-order cones by kxlorentz
-% (all in one call), each semidefinite block by SDP_SPLIT_BLOCK. spectra
-% carries each block's eigenvalue counts to the next call; clock the
-% seconds and calls of the modules.
+% (all in one call), each group of semidefinite blocks (SDP_BLOCK_GROUPS)
+% by SDP_SPLIT_BLOCK. spectra carries each group's eigenvalue counts to the
+% next call; clock the seconds and calls of the modules.
   S = zeros(cones.N, 1);
   linear = cones.f + (1:cones.l);
   S(linear) = max(V(linear), 0);
@@ -14,11 +14,18 @@ function [S, N, spectra, clock] = sdp_project(cones, V, spectra, clock)
     S(second_order) = kxlorentz(cones.q, V(second_order));
     clock = sdp_clock(clock, 'kxlorentz', toc(started));
   end
-  for k = 1:numel(cones.s)
-    n = cones.s(k);
-    block = cones.s_start(k) - 1 + (1:n * n);
-    [S_block, spectra(k), clock] = sdp_split_block(reshape(V(block), n, n), spectra(k), clock);
-    S(block) = S_block(:);
+  for k = 1:numel(cones.groups)
+    group = cones.groups(k);
+    n = group.order;
+    if group.single
+      [S_block, spectra(k), clock] = sdp_split_block(reshape(V(group.positions), n, n), spectra(k), clock);
+      S(group.positions) = S_block(:);
+    else
+      V_group = zeros(n);
+      V_group(group.targets) = V(group.positions);
+      [S_group, spectra(k), clock] = sdp_split_block(V_group, spectra(k), clock);
+      S(group.positions) = S_group(group.targets);
+    end
   end
   N = S - V;
 end

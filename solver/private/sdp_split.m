@@ -25,7 +25,7 @@ function [x, y, info] = sdp_split(problem, opts, started)
   Ac = s.A * s.c;
   sigma = opts.sigma;
   spectra = repmat(struct('negative', Inf, 'positive', Inf, 'partial', strcmp(opts.spectrum, 'auto')), ...
-                   1, numel(cones.s));
+                   1, numel(cones.groups));
   clock = struct('seconds', struct(), 'calls', struct());
 
   % Residuals below tol / 10 count as met: the penalty rule then sees the
