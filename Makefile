@@ -16,12 +16,12 @@ CMAKE_ARGS ?= -DKX_WERROR=ON
 # Benchmark, `make bench` no GoogleTest. Everything else takes the test set.
 SET ?= test
 demo memcheck: SET = demo
-bench bench-theta: SET = bench
+bench bench-theta bench-sdp: SET = bench
 parts_demo  = -DKX_TESTS=OFF -DKX_BENCH=OFF
 parts_test  = -DKX_TESTS=ON -DKX_BENCH=ON
 parts_bench = -DKX_TESTS=OFF -DKX_BENCH=ON
 
-.PHONY: all deps build demo test test-asan test-host-lapack fuzz crosscheck test-octave9 memcheck bench bench-theta dist clean
+.PHONY: all deps build demo test test-asan test-host-lapack fuzz crosscheck test-octave9 memcheck bench bench-theta bench-sdp dist clean
 
 all: build
 
@@ -92,6 +92,7 @@ bench: build
 	  > $(BUILD)/bench/kx_bench.log 2>&1
 	@octave-cli --no-gui --no-window-system --quiet --no-history --eval "addpath('bench'); kx_bench_all('$(BUILD)')"
 	@$(bench_theta)
+	@$(bench_sdp)
 
 # Lovasz theta of Paley graphs up to q = 1009 by theta_admm and by SDPA, each
 # solve capped in time and memory; bench/bench_theta.m names the settings
@@ -100,6 +101,16 @@ bench: build
 bench_theta = octave-cli --no-gui --no-window-system --quiet --no-history --eval "addpath('bench'); bench_theta('$(BUILD)')"
 bench-theta: build
 	@$(bench_theta)
+
+# kxsdp beside SDPA, CSDP, DSDP and CVXOPT on SDPLIB, the DIMACS set and the
+# Paley graphs' theta programs, each solve capped in time and memory: one
+# table (build/bench/sdp_table.md) and a performance profile. Results are
+# kept in build/bench/sdp/ and reused, so a long run can be resumed;
+# bench/bench_sdp.m names the settings (KX_SDPLIB, KX_DIMACS, KX_SDP_ONLY,
+# KX_SDP_SOLVERS, KX_SDP_TIME, ...). The full run takes hours.
+bench_sdp = octave-cli --no-gui --no-window-system --quiet --no-history --eval "addpath('bench'); bench_sdp('$(BUILD)')"
+bench-sdp: build
+	@$(bench_sdp)
 
 # The Octave package kx-<version>.tar.gz, made in $(BUILD)/; `pkg install`
 # builds the plug-ins from it.

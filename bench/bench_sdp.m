@@ -1,0 +1,289 @@
+function bench_sdp(build_dir)
+% BENCH_SDP  kxsdp beside the interior-point solvers users pick today on the
+% public test sets: SDPLIB (SDPA files), the DIMACS set (SeDuMi files) and
+% the Lovasz theta programs of Paley graphs. `make bench-sdp` runs it
+% (`make bench` too):
+%
+%   octave-cli --no-gui --quiet --no-history --eval "addpath('bench'); bench_sdp('build')"
+%
+% The peers are Debian's: SDPA, CSDP and DSDP on the SDPA files (SDPLIB,
+% the Paley graphs, and the DIMACS files without second-order cones, written
+% in SDPA's form; files with free variables are skipped), CVXOPT's conelp on
+% the DIMACS files with second-order cones. Every solve runs in a process of
+% its own under a time cap (timeout) and a memory cap (ulimit -v) with the
+% same number of threads, its wall clock and peak resident set measured by
+% /usr/bin/time; one solve at a time. A solve that hits a cap shows as "out
+% of time" or "out of memory", one that crashes or whose output cannot be
+% read as failed. Time is reading the file and solving (SDP_SOLVE). Each
+% result is kept in the results folder and reused by the next run (unless
+% KX_SDP_FRESH=1) while the solver is the same (the peer's package version;
+% for kxsdp the contents of solver/ and of the plug-ins): a finished one
+% while it fits the caps, any other under the same caps.
+%
+% One table (printed, and written to BUILD/bench/sdp_table.md): per solver
+% time and memory, status, and the error of its objective against the
+% published value (SDP_OBJECTIVE_ERROR); kxsdp's iterations, also with sigma
+% held fixed (opts.adapt = false, opts.balance = false), its share of time
+% in the modules and its eigen calls. The counts at the foot; a performance
+% profile (SDP_PROFILE) in BUILD/bench/sdp_profile.png.
+%
+% Settings, from the environment:
+%   KX_SDPLIB        folder of SDPLIB's .dat-s files   ../shared/sdplib/data from the
+%                    (its published values: ../README.md   repository's root, if there
+%                    there, else bench/sdp_sdplib_values.md)
+%   KX_DIMACS        folder of DIMACS .mat.gz files    ../shared/dimacs, if there
+%   KX_SDP_PALEY     the primes q of the Paley graphs  257 401 601
+%                    (none, for either of the three: no such instances)
+%   KX_SDP_ONLY      the instances whose name one of its words matches whole as a
+%                    regular expression, e.g. "theta[1-3] truss.* paley257"      all
+%   KX_SDP_SOLVERS   some of: kxsdp sdpa csdp dsdp cvxopt                         all
+%   KX_SDP_FIXED     1: kxsdp also with sigma held fixed                          1
+%   KX_SDP_TIME      time cap per solve, seconds                                  600
+%   KX_SDP_MEMORY    memory cap per solve, GB                                     16
+%   KX_SDP_THREADS   OpenMP and OpenBLAS threads per solve                        nproc
+%   KX_SDP_RESULTS   the results folder                     BUILD/bench/sdp
+%   KX_SDP_FRESH     1: solve again what the results folder holds                 0
+%   KX_SDP_PLOT      a copy of the profile's PNG                                  none
+% e.g. KX_SDP_ONLY="theta1 truss1 control1 hinf1 nb" KX_SDP_TIME=60 make bench-sdp
+  s = settings(build_dir);
+  mkdir_if_missing(s.results);
+  s.work = tempname();
+  mkdir(s.work);
+  cleanup = onCleanup(@() remove_folder(s.work));
+  instances = sdp_instances(s.sdplib, s.dimacs, s.paley, s.only);
+  pub = sdp_published(s.sdplib_values, fullfile(s.bench_dir, 'sdp_dimacs_values.md'), s.paley);
+
+  out = preface(s, numel(instances));
+  print_lines(out);
+  count = numel(s.solvers);
+  summary = struct('ran', zeros(1, count), 'succeeded', zeros(1, count), 'right', zeros(1, count));
+  times = zeros(0, count);
+  for instance = instances
+    results = struct();
+    for solver = s.runs
+      results.(solver{1}) = result(s, instance, solver{1});
+    end
+    match = strcmp({pub.set}, instance.kind) & strcmp({pub.name}, instance.name);
+    [cells, names, row] = sdp_row(instance, pub(match), results, s.solvers, s.fixed);
+    lines = {};
+    if isempty(times)
+      lines = {table_line(names), regexprep(table_line(names), '[^|]+', '---:')};
+    end
+    lines{end + 1} = table_line(cells);
+    print_lines(lines);
+    out = [out lines];
+    times(end + 1, :) = row.time;
+    for field = {'ran', 'succeeded', 'right'}
+      summary.(field{1}) = summary.(field{1}) + row.(field{1});
+    end
+  end
+  foot = foot_lines(s, summary);
+  print_lines(foot);
+  out = [out foot];
+  write_lines(s.table, out);
+  fprintf('\ntable: %s\n', s.table);
+  if ~isempty(times)
+    legend_names = arrayfun(@(k) sprintf('%s (%d run)', sdp_solver_name(s.solvers{k}), summary.ran(k)), ...
+                            1:count, 'UniformOutput', false);
+    sdp_profile(times, legend_names, s.time_cap, [{s.plot} s.plot_copy]);
+    fprintf('profile: %s\n', strjoin([{s.plot} s.plot_copy], ', '));
+  end
+end
+
+function s = settings(build_dir)
+  s.build = kx_absolute_path(build_dir);
+  s.bench_dir = fileparts(mfilename('fullpath'));
+  s.repo = fileparts(s.bench_dir);
+  s.plugins = fullfile(s.build, 'octave');
+  s.solver_dir = fullfile(s.repo, 'solver');
+  addpath(fullfile(s.repo, 'examples'));
+  shared = fullfile(fileparts(s.repo), 'shared');
+  s.sdplib = folder_setting('KX_SDPLIB', fullfile(shared, 'sdplib', 'data'));
+  s.dimacs = folder_setting('KX_DIMACS', fullfile(shared, 'dimacs'));
+  s.sdplib_values = fullfile(s.bench_dir, 'sdp_sdplib_values.md');
+  if ~isempty(s.sdplib) && exist(fullfile(fileparts(s.sdplib), 'README.md'), 'file')
+    s.sdplib_values = fullfile(fileparts(s.sdplib), 'README.md');
+  end
+  s.paley = numbers(getenv('KX_SDP_PALEY'), [257 401 601]);
+  if strcmp(strtrim(getenv('KX_SDP_PALEY')), 'none')
+    s.paley = [];
+  end
+  s.only = getenv('KX_SDP_ONLY');
+  known = {'kxsdp', 'sdpa', 'csdp', 'dsdp', 'cvxopt'};
+  s.solvers = known;
+  if ~isempty(strtrim(getenv('KX_SDP_SOLVERS')))
+    s.solvers = strsplit(strtrim(lower(getenv('KX_SDP_SOLVERS'))));
+  end
+  unknown = setdiff(s.solvers, known);
+  if ~isempty(unknown)
+    error('bench_sdp: unknown solver %s in KX_SDP_SOLVERS (known: %s)', unknown{1}, strjoin(known, ' '));
+  end
+  s.fixed = numbers(getenv('KX_SDP_FIXED'), 1) && any(strcmp(s.solvers, 'kxsdp'));
+  s.runs = s.solvers;
+  if s.fixed
+    s.runs{end + 1} = 'kxsdp_fixed';
+  end
+  s.packages = struct('sdpa', 'sdpa', 'csdp', 'coinor-csdp', 'dsdp', 'dsdp', 'cvxopt', 'python3-cvxopt');
+  s.code = struct('kxsdp', kxsdp_fingerprint(s), 'kxsdp_fixed', kxsdp_fingerprint(s));
+  for peer = fieldnames(s.packages)'
+    s.code.(peer{1}) = package_version(s.packages.(peer{1}));
+  end
+  s.time_cap = numbers(getenv('KX_SDP_TIME'), 600);
+  s.memory_cap = numbers(getenv('KX_SDP_MEMORY'), 16);
+  s.threads = numbers(getenv('KX_SDP_THREADS'), nproc());
+  s.results = getenv('KX_SDP_RESULTS');
+  if isempty(s.results)
+    s.results = fullfile(s.build, 'bench', 'sdp');
+  end
+  s.results = kx_absolute_path(s.results);
+  s.fresh = numbers(getenv('KX_SDP_FRESH'), 0);
+  s.table = fullfile(s.build, 'bench', 'sdp_table.md');
+  s.plot = fullfile(s.build, 'bench', 'sdp_profile.png');
+  s.plot_copy = {};
+  if ~isempty(getenv('KX_SDP_PLOT'))
+    s.plot_copy = {kx_absolute_path(getenv('KX_SDP_PLOT'))};
+  end
+end
+
+% The result of SOLVER on INSTANCE: the one the results folder keeps when it
+% still holds under the current caps, else a new solve, kept there. A
+% solver that does not take the instance's file gets outcome '-'.
+function r = result(s, instance, solver)
+  r.outcome = not_taken(instance, solver);
+  if ~isempty(r.outcome)
+    return;
+  end
+  file = fullfile(s.results, sprintf('%s-%s.%s.txt', instance.kind, instance.name, solver));
+  if ~s.fresh && exist(file, 'file')
+    r = sdp_read_pairs(file);
+    if reusable(r, s, solver)
+      return;
+    end
+  end
+  try
+    r = sdp_solve(s, instance, solver);
+  catch err
+    % A fault of the bench's own (a file it cannot write): not kept.
+    r = struct('outcome', sprintf('failed (%s)', err.message));
+    return;
+  end
+  r.time_cap = s.time_cap;
+  r.memory_cap = s.memory_cap;
+  r.threads = s.threads;
+  r.code = s.code.(solver);
+  sdp_write_pairs(file, r);
+end
+
+function why = not_taken(instance, solver)
+  why = '';
+  reads_sdpa = any(strcmp(solver, {'sdpa', 'csdp', 'dsdp'}));
+  if (reads_sdpa && instance.soc) || (strcmp(solver, 'cvxopt') && ~instance.soc)
+    why = '-';
+  elseif reads_sdpa && instance.free
+    why = 'skipped (free variables)';
+  end
+end
+
+function ok = reusable(r, s, solver)
+  ok = all(isfield(r, {'outcome', 'wall', 'time_cap', 'memory_cap', 'threads', 'code'})) && ...
+       r.threads == s.threads && strcmp(r.code, s.code.(solver));
+  if ok
+    finished = strcmp(r.outcome, 'ok') && r.wall <= s.time_cap && r.memory_cap <= s.memory_cap;
+    ok = finished || (r.time_cap == s.time_cap && r.memory_cap == s.memory_cap);
+  end
+end
+
+function lines = preface(s, count)
+  names = {};
+  for solver = s.solvers
+    if isfield(s.packages, solver{1})
+      names{end + 1} = sprintf('%s %s', sdp_solver_name(solver{1}), s.code.(solver{1}));
+    end
+  end
+  lines = {sprintf('Solvers: %s; the peers Debian''s, with their default parameters.', ...
+                   strjoin([s.solvers(strcmp(s.solvers, 'kxsdp')) names], ', ')), ...
+           sprintf('%d instances; caps per solve: %g s, %g GB; %d threads each.', ...
+                   count, s.time_cap, s.memory_cap, s.threads), ...
+           'Time: reading the file and solving; memory: peak resident set. Error: of the objective against', ...
+           'the published value (relative; absolute where it is 0), "wrong" where a success disagrees with it.', ...
+           'SDPA, CSDP and DSDP read the SDPA files, CVXOPT the files with second-order cones. kxsdp:', ...
+           'iterations, also with sigma held fixed; share of time in the modules; eigen calls (kxspectral /', ...
+           'kxspectral_range).', ''};
+end
+
+function lines = foot_lines(s, summary)
+  lines = {'', 'Succeeded: solved, or infeasibility detected, by the solver''s own status; right: the published', ...
+           'objective or infeasibility.', '', '| solver | instances run | succeeded | right |', ...
+           '| --- | ---: | ---: | ---: |'};
+  for k = 1:numel(s.solvers)
+    lines{end + 1} = sprintf('| %s | %d | %d | %d |', sdp_solver_name(s.solvers{k}), summary.ran(k), ...
+                             summary.succeeded(k), summary.right(k));
+  end
+end
+
+function text = table_line(cells)
+  text = ['| ' strjoin(cells, ' | ') ' |'];
+end
+
+function print_lines(lines)
+  fprintf('%s\n', lines{:});
+end
+
+function write_lines(file, lines)
+  mkdir_if_missing(fileparts(file));
+  [fid, message] = fopen(file, 'w');
+  if fid < 0
+    error('bench_sdp: cannot write %s: %s', file, message);
+  end
+  fprintf(fid, '%s\n', lines{:});
+  fclose(fid);
+end
+
+% What kxsdp's results depend on: the files of solver/ and of the plug-in
+% folder, as one checksum of their contents.
+function text = kxsdp_fingerprint(s)
+  [~, text] = system(sprintf('find %s %s -type f -print0 | LC_ALL=C sort -z | xargs -0 cat 2>/dev/null | md5sum', ...
+                             sdp_shell_quote(s.solver_dir), sdp_shell_quote(s.plugins)));
+  text = strtok(text);
+end
+
+function text = package_version(package)
+  [~, text] = system(sprintf('dpkg-query -W -f=''${Version}'' %s 2>/dev/null', package));
+  version = regexp(text, '^(?:\d+:)?([0-9.]+)', 'tokens', 'once');
+  text = 'not installed';
+  if ~isempty(version)
+    text = version{1};
+  end
+end
+
+% The folder the variable NAME names ('none': no folder), else DEFAULT when
+% it exists.
+function folder = folder_setting(name, default)
+  folder = getenv(name);
+  if isempty(folder) && exist(default, 'dir')
+    folder = default;
+  end
+  if strcmp(folder, 'none')
+    folder = '';
+  elseif ~isempty(folder)
+    folder = kx_absolute_path(folder);
+  end
+end
+
+function v = numbers(text, default)
+  v = default;
+  if ~isempty(strtrim(text))
+    v = str2double(strsplit(strtrim(text)));
+  end
+end
+
+function mkdir_if_missing(folder)
+  if ~exist(folder, 'dir')
+    mkdir(folder);
+  end
+end
+
+function remove_folder(folder)
+  confirm_recursive_rmdir(false, 'local');
+  rmdir(folder, 's');
+end

@@ -1,0 +1,36 @@
+function kx_sdp_run(result_file, problem_file, plugin_dir, solver_dir, opts)
+% KX_SDP_RUN  One solve of bench_sdp in a process of its own: kxsdp on the
+% problem that kxsdp_read reads from PROBLEM_FILE, with the options OPTS,
+% the plug-ins from PLUGIN_DIR and the solver from SOLVER_DIR. The results go
+% to RESULT_FILE as lines "name value" (SDP_WRITE_PAIRS):
+%   status       kxsdp's, with primal and dual named as in the file: an SDPA
+%                file's primal is kxsdp's dual
+%   objective    in the file's sign convention; dimacs: the six errors
+%   iter, time   iterations; seconds to read the file and solve
+%   solve_time   kxsdp's own time; modules: the part of it in the modules,
+%                module_<name> each module's
+%   eig_full, eig_partial   calls of kxspectral and kxspectral_range
+% Warnings about a solve that ends unsolved would only repeat the status.
+  addpath(plugin_dir, solver_dir);
+  warning('off', 'all');
+  started = tic;
+  P = kxsdp_read(problem_file);
+  [~, ~, info] = kxsdp(P, opts);
+  r.status = info.status;
+  if strcmp(P.format, 'sdpa')
+    r.status = sdp_swap_infeasible(info.status);
+  end
+  r.objective = info.objective;
+  r.dimacs = info.dimacs;
+  r.iter = info.iter;
+  r.time = toc(started);
+  r.solve_time = info.time;
+  r.modules = 0;
+  for name = fieldnames(info.time_modules)'
+    r.(['module_' name{1}]) = info.time_modules.(name{1});
+    r.modules = r.modules + info.time_modules.(name{1});
+  end
+  r.eig_full = info.eig_full;
+  r.eig_partial = info.eig_partial;
+  sdp_write_pairs(result_file, r);
+end

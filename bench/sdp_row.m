@@ -1,0 +1,139 @@
+function [cells, names, summary] = sdp_row(instance, pub, results, solvers, fixed)
+% SDP_ROW  One row of bench_sdp's table: the cells, the column names (the
+% same for every row), and a summary for the counts and the profile.
+%   INSTANCE  an entry of SDP_INSTANCES; PUB its entry of SDP_PUBLISHED
+%             (empty when none)
+%   RESULTS   a struct with a field per solver (SDP_SOLVE's results, or
+%             just an outcome: '-' for a solver that does not take the
+%             instance's file, or why it was skipped)
+%   SOLVERS   the solvers of the table, in order; FIXED: kxsdp also ran
+%             with sigma held fixed (results.kxsdp_fixed)
+% Per solver: time and peak memory, status and the objective's error
+% against the published value, marked "wrong" when a solve that claims
+% success disagrees (SDP_OBJECTIVE_ERROR); for kxsdp also its iterations,
+% those with sigma fixed, the share of its time in the modules and its
+% eigen calls (full / partial). The note flags a published value that every
+% solver that succeeded contradicts, when at least two did and they agree
+% (the value they agree on in the published value's own sign and scale).
+% SUMMARY has, per solver: ran, succeeded (solved, or infeasibility
+% detected), right (the published answer) and time (Inf unless succeeded).
+  AGREE = 1e-5;
+  label = struct('sdplib', 'SDPLIB', 'dimacs', 'DIMACS', 'paley', 'Paley');
+  names = {'instance', 'set', 'n', 'm', 'published'};
+  cells = {instance.name, label.(instance.kind), sprintf('%d', instance.n), sprintf('%d', instance.m), '-'};
+  if ~isempty(pub)
+    cells{5} = pub.text;
+  end
+  count = numel(solvers);
+  summary = struct('ran', false(1, count), 'succeeded', false(1, count), 'right', false(1, count), ...
+                   'time', Inf(1, count));
+  agreeing = [];
+  notes = {};
+  for k = 1:count
+    r = results.(solvers{k});
+    ended = strcmp(r.outcome, 'ok');
+    summary.ran(k) = isfield(r, 'wall');
+    summary.succeeded(k) = ended && any(strcmp(r.status, {'solved', 'primal_infeasible', 'dual_infeasible'}));
+    [error_text, summary.right(k)] = judged(r, pub, summary.succeeded(k));
+    if summary.succeeded(k)
+      summary.time(k) = r.time;
+    end
+    if summary.succeeded(k) && strcmp(r.status, 'solved')
+      agreeing(end + 1) = r.objective;
+    end
+    names = [names {sdp_solver_name(solvers{k}), 'status', 'error'}];
+    cells = [cells {time_text(r), status_text(r), error_text}];
+    if strcmp(solvers{k}, 'kxsdp')
+      names = [names {'iterations'}];
+      cells = [cells {iterations_text(r)}];
+      if fixed
+        names = [names {'fixed sigma iterations'}];
+        cells = [cells {iterations_text(results.kxsdp_fixed)}];
+      end
+      names = [names {'in modules', 'eig calls'}];
+      cells = [cells modules_text(r)];
+    end
+    if ~isempty(strfind(r.outcome, 'free variables')) && ~any(strcmp(notes, r.outcome))
+      notes{end + 1} = r.outcome;
+    end
+  end
+  if ~isempty(pub) && ~isempty(pub.note)
+    notes = [{pub.note} notes];
+  end
+  if numel(agreeing) >= 2 && ~isempty(pub) && ~isnan(pub.value)
+    middle = median(agreeing);
+    [~, right] = sdp_objective_error(middle, pub);
+    if ~right && max(abs(agreeing - middle)) <= AGREE * (1 + abs(middle))
+      notes{end + 1} = sprintf('published value looks off; solvers agree on %.7g', middle / pub.factor);
+    end
+  end
+  names = [names {'note'}];
+  cells = [cells {strjoin(notes, '; ')}];
+end
+
+% The error of the objective, or for a problem published as infeasible
+% whether the solver found that; RIGHT when a success matches.
+function [text, right] = judged(r, pub, succeeded)
+  text = '-';
+  right = false;
+  if isempty(pub) || ~strcmp(r.outcome, 'ok')
+    return;
+  end
+  if ~strcmp(pub.status, 'solved')
+    right = strcmp(r.status, pub.status);
+    if succeeded
+      text = 'wrong';
+      if right
+        text = 'right';
+      end
+    end
+  elseif isfinite(r.objective)
+    [err, right] = sdp_objective_error(r.objective, pub);
+    right = right && strcmp(r.status, 'solved');
+    text = sprintf('%.1e', err);
+    if succeeded && ~right
+      text = [text ' wrong'];
+    end
+  end
+end
+
+function text = time_text(r)
+  text = '-';
+  if isfield(r, 'time') && strcmp(r.outcome, 'ok')
+    text = sprintf('%s, %s', kx_duration(r.time), memory_text(r.rss));
+  elseif isfield(r, 'wall')
+    text = kx_duration(r.wall);
+  end
+end
+
+function text = memory_text(bytes)
+  if bytes >= 1e9
+    text = sprintf('%.1f GB', bytes / 1e9);
+  else
+    text = sprintf('%.0f MB', bytes / 1e6);
+  end
+end
+
+function text = status_text(r)
+  text = r.outcome;
+  if strcmp(r.outcome, 'ok')
+    text = strrep(r.status, '_', ' ');
+  end
+end
+
+function text = iterations_text(r)
+  text = status_text(r);
+  if strcmp(r.outcome, 'ok')
+    text = sprintf('%d', r.iter);
+    if ~strcmp(r.status, 'solved')
+      text = sprintf('%d (%s)', r.iter, strrep(r.status, '_', ' '));
+    end
+  end
+end
+
+function cells = modules_text(r)
+  cells = {'-', '-'};
+  if strcmp(r.outcome, 'ok')
+    cells = {sprintf('%.0f%%', 100 * r.modules / r.solve_time), sprintf('%d / %d', r.eig_full, r.eig_partial)};
+  end
+end

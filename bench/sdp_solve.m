@@ -1,0 +1,180 @@
+function r = sdp_solve(s, instance, solver)
+% SDP_SOLVE  One solve of bench_sdp: SOLVER ('kxsdp', 'kxsdp_fixed', 'sdpa',
+% 'csdp', 'dsdp' or 'cvxopt') on INSTANCE (SDP_INSTANCES) in a process of its
+% own under the caps of the settings S (SDP_RUN_CAPPED). R has the fields of
+% SDP_RUN_CAPPED and, for a run that ended, in the convention of the
+% instance's file:
+%   status     'solved', 'primal_infeasible', 'dual_infeasible', or the
+%              solver's own word for another end
+%   objective  the primal objective (SDPA's for an SDPA file, c'x for a
+%              SeDuMi file)
+%   iter       iterations
+%   time       seconds to read the file and solve: the wall clock of the
+%              process for the solvers in C, measured inside the process for
+%              those in an interpreter (whose start is not the solver's)
+% A run whose output cannot be read is 'failed (unreadable output)'.
+  log_file = fullfile(s.work, [solver '.log']);
+  result_file = fullfile(s.work, [solver '.result']);
+  delete_if_there(log_file);
+  delete_if_there(result_file);
+  switch solver
+    case {'kxsdp', 'kxsdp_fixed'}
+      opts = 'struct(''verbose'', 0)';
+      if strcmp(solver, 'kxsdp_fixed')
+        opts = 'struct(''verbose'', 0, ''adapt'', false, ''balance'', false)';
+      end
+      % Octave stopped by the time cap would save its workspace: not here.
+      code = sprintf(['sigterm_dumps_octave_core(false); crash_dumps_octave_core(false); addpath(%s); ' ...
+                      'kx_sdp_run(%s, %s, %s, %s, %s);'], quoted(s.bench_dir), quoted(result_file), ...
+                     quoted(sdp_problem_file(s.work, instance, 'native')), quoted(s.plugins), ...
+                     quoted(s.solver_dir), opts);
+      r = sdp_run_capped(s, ['cd ' sdp_shell_quote(s.work) ' && octave-cli --no-gui --no-window-system --quiet ' ...
+                             '--no-history --eval ' sdp_shell_quote(code)], log_file);
+      r = with_result_file(r, result_file);
+    case 'cvxopt'
+      r = sdp_run_capped(s, sprintf('/usr/bin/python3 %s %s %s', ...
+                                    sdp_shell_quote(fullfile(s.bench_dir, 'sdp_cvxopt.py')), ...
+                                    sdp_shell_quote(instance.file), sdp_shell_quote(result_file)), log_file);
+      r = with_result_file(r, result_file);
+    otherwise
+      r = solve_sdpa_file(s, instance, solver, log_file, result_file);
+  end
+end
+
+% The solvers that read SDPA files, run in the work folder: SDPA and CSDP
+% read a parameter file there when one exists (none does). Each states its
+% results in its own primal-dual convention; they are turned into SDPA's,
+% then into the instance's: the SDPA form of a SeDuMi file has the opposite
+% sign and primal and dual traded (SDP_SDPA_WRITE).
+function r = solve_sdpa_file(s, instance, solver, log_file, result_file)
+  problem = sdp_shell_quote(sdp_problem_file(s.work, instance, 'sdpa'));
+  prefix = ['cd ' sdp_shell_quote(s.work) ' && '];
+  switch solver
+    case 'sdpa'
+      r = sdp_run_capped(s, [prefix 'sdpa -ds ' problem ' -o ' sdp_shell_quote(result_file)], log_file);
+      if strcmp(r.outcome, 'ok')
+        r = sdpa_result(r, read_text(result_file));
+      end
+    case 'csdp'
+      r = sdp_run_capped(s, [prefix 'csdp ' problem], log_file);
+      r = csdp_result(r, read_text(log_file));
+    case 'dsdp'
+      r = sdp_run_capped(s, [prefix 'dsdp5 ' problem], log_file);
+      if strcmp(r.outcome, 'ok')
+        r = dsdp_result(r, read_text(log_file));
+      end
+  end
+  r.time = r.wall;
+  if isfield(r, 'status') && strcmp(instance.kind, 'dimacs')
+    r.objective = -r.objective;
+    r.status = sdp_swap_infeasible(r.status);
+  end
+end
+
+% SDPA's phase: pdOPT is solved, an unbounded side or an infeasible one a
+% certificate, any other phase (pdFEAS, noINFO, ...) is not solved.
+function r = sdpa_result(r, text)
+  phase = regexp(text, 'phase\.value\s*=\s*(\w+)', 'tokens', 'once');
+  if isempty(phase)
+    r.outcome = 'failed (unreadable output)';
+    return;
+  end
+  statuses = struct('pdOPT', 'solved', 'pUNBD', 'dual_infeasible', 'pFEAS_dINF', 'dual_infeasible', ...
+                    'dUNBD', 'primal_infeasible', 'pINF_dFEAS', 'primal_infeasible');
+  r.status = phase{1};
+  if isfield(statuses, phase{1})
+    r.status = statuses.(phase{1});
+  end
+  r.objective = number_after(text, 'objValPrimal\s*=');
+  r.iter = number_after(text, 'Iteration\s*=');
+end
+
+% CSDP's exit code is its status. Its primal is max tr(F_0 X) s.t.
+% tr(F_i X) = c_i, SDPA's dual: its dual objective is SDPA's primal one, its
+% "primal infeasible" (1) SDPA's dual infeasible, and the reverse (2).
+function r = csdp_result(r, text)
+  codes = {'dual_infeasible', 'primal_infeasible', 'partial success', 'max iterations', ...
+           'stuck at the edge of primal feasibility', 'stuck at the edge of dual feasibility', ...
+           'lack of progress', 'singular X, Z or O', 'NaN or Inf'};
+  if r.exit >= 1 && r.exit <= numel(codes) && ~strcmp(r.outcome, 'out of memory')
+    r.outcome = 'ok';
+    r.status = codes{r.exit};
+  elseif strcmp(r.outcome, 'ok')
+    r.status = 'solved';
+  else
+    return;
+  end
+  r.objective = number_after(text, 'Dual objective value:');
+  r.iter = max([NaN str2double(regexp(text, 'Iter:\s*(\d+)', 'tokens'))]);
+  if strcmp(r.status, 'solved') && isnan(r.objective)
+    r = rmfield(r, 'status');
+    r.outcome = 'failed (unreadable output)';
+  end
+end
+
+% DSDP solves SDPA's primal as its dual, max -c'y: the primal objective is
+% minus its "DSDP Solution", and its unbounded side names SDPA's infeasible
+% one as it is. A run that stops for another reason says why.
+function r = dsdp_result(r, text)
+  if ~isempty(strfind(text, 'DSDP Dual Unbounded, Primal Infeasible'))
+    r.status = 'dual_infeasible';
+  elseif ~isempty(strfind(text, 'DSDP Primal Unbounded, Dual Infeasible'))
+    r.status = 'primal_infeasible';
+  elseif ~isempty(strfind(text, 'DSDP Converged.'))
+    r.status = 'solved';
+  else
+    reason = regexp(text, 'DSDP Terminated (?:Due to |Due |Because )?([^\n]*)', 'tokens', 'once');
+    if isempty(reason)
+      r.outcome = 'failed (unreadable output)';
+      return;
+    end
+    r.status = lower(strtrim(reason{1}));
+  end
+  r.objective = -number_after(text, 'DSDP Solution:');
+  iterations = regexp(text, '\n(\d+)\s+[-+0-9.]+e[-+]\d+\s+[-+0-9.]+e[-+]\d+', 'tokens');
+  r.iter = max([NaN str2double([iterations{:}])]);
+end
+
+% The solver's own result file, for the solvers that write one.
+function r = with_result_file(r, result_file)
+  if ~strcmp(r.outcome, 'ok')
+    return;
+  end
+  if ~exist(result_file, 'file')
+    r.outcome = 'failed (no result)';
+    return;
+  end
+  more = sdp_read_pairs(result_file);
+  if ~all(isfield(more, {'status', 'objective', 'iter', 'time'})) || ~ischar(more.status)
+    r.outcome = 'failed (unreadable output)';
+    return;
+  end
+  for name = fieldnames(more)'
+    r.(name{1}) = more.(name{1});
+  end
+end
+
+function v = number_after(text, label)
+  v = NaN;
+  token = regexp(text, [label '\s*([-+0-9.eE]+|[-+]?nan|[-+]?inf)'], 'tokens', 'once', 'ignorecase');
+  if ~isempty(token)
+    v = str2double(token{1});
+  end
+end
+
+function text = read_text(file)
+  text = '';
+  if exist(file, 'file')
+    text = fileread(file);
+  end
+end
+
+function delete_if_there(file)
+  if exist(file, 'file')
+    delete(file);
+  end
+end
+
+function text = quoted(s)
+  text = ['''' strrep(s, '''', '''''') ''''];
+end
