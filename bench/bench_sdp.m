@@ -146,14 +146,16 @@ function s = settings(build_dir)
 end
 
 % The result of SOLVER on INSTANCE: the one the results folder keeps when it
-% still holds under the current caps, else a new solve, kept there. A
-% solver that does not take the instance's file gets outcome '-'.
+% still holds under the current caps, else a new solve, kept there with the
+% solver's output (.log). A solver that does not take the instance's file
+% gets outcome '-'.
 function r = result(s, instance, solver)
   r.outcome = not_taken(instance, solver);
   if ~isempty(r.outcome)
     return;
   end
-  file = fullfile(s.results, sprintf('%s-%s.%s.txt', instance.kind, instance.name, solver));
+  stem = fullfile(s.results, sprintf('%s-%s.%s', instance.kind, instance.name, solver));
+  file = [stem '.txt'];
   if ~s.fresh && exist(file, 'file')
     r = sdp_read_pairs(file);
     if reusable(r, s, solver)
@@ -161,7 +163,7 @@ function r = result(s, instance, solver)
     end
   end
   try
-    r = sdp_solve(s, instance, solver);
+    r = sdp_solve(s, instance, solver, [stem '.log']);
   catch err
     % A fault of the bench's own (a file it cannot write): not kept.
     r = struct('outcome', sprintf('failed (%s)', err.message));

@@ -13,7 +13,8 @@ function r = sdp_run_capped(s, command, log_file)
   end
   threads = sprintf('OMP_NUM_THREADS=%d OPENBLAS_NUM_THREADS=%d', s.threads, s.threads);
   shell = sprintf('ulimit -v %d && exec /usr/bin/time -v -o %s env %s timeout -k 10 %g bash -c %s > %s 2>&1', ...
-                  round(s.memory_cap * 2^20), time_file, threads, s.time_cap, sdp_shell_quote(command), log_file);
+                  round(s.memory_cap * 2^20), sdp_shell_quote(time_file), threads, s.time_cap, ...
+                  sdp_shell_quote(command), sdp_shell_quote(log_file));
   r.exit = system(sprintf('bash -c %s', sdp_shell_quote(shell)));
   r.wall = NaN;
   r.rss = NaN;

@@ -1,9 +1,9 @@
-function r = sdp_solve(s, instance, solver)
+function r = sdp_solve(s, instance, solver, log_file)
 % SDP_SOLVE  One solve of bench_sdp: SOLVER ('kxsdp', 'kxsdp_fixed', 'sdpa',
 % 'csdp', 'dsdp' or 'cvxopt') on INSTANCE (SDP_INSTANCES) in a process of its
-% own under the caps of the settings S (SDP_RUN_CAPPED). R has the fields of
-% SDP_RUN_CAPPED and, for a run that ended, in the convention of the
-% instance's file:
+% own under the caps of the settings S (SDP_RUN_CAPPED), its output in
+% LOG_FILE. R has the fields of SDP_RUN_CAPPED and, for a run that ended,
+% in the convention of the instance's file:
 %   status     'solved', 'primal_infeasible', 'dual_infeasible', or the
 %              solver's own word for another end
 %   objective  the primal objective (SDPA's for an SDPA file, c'x for a
@@ -13,7 +13,6 @@ function r = sdp_solve(s, instance, solver)
 %              process for the solvers in C, measured inside the process for
 %              those in an interpreter (whose start is not the solver's)
 % A run whose output cannot be read is 'failed (unreadable output)'.
-  log_file = fullfile(s.work, [solver '.log']);
   result_file = fullfile(s.work, [solver '.result']);
   delete_if_there(log_file);
   delete_if_there(result_file);
