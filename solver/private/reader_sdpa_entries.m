@@ -16,9 +16,11 @@ function entries = reader_sdpa_entries(file, body, first_line, m, sizes)
     reader_error(file, first_line + bad - 1, 'expected 5 numbers (matno blkno i j value), found %d.', per_line(bad));
   end
 
-  % A full read with one value per token means every token is a number.
-  [values, count, message] = sscanf(body, '%f');
-  if count ~= numel(starts) || ~isempty(message) || ~all(isfinite(values))
+  % A full read with one value per token means every token is a number
+  % (sscanf stops at the first that is not). Its message is no help: some
+  % Octave versions report a failed match at the end of any input.
+  [values, count] = sscanf(body, '%f');
+  if count ~= numel(starts) || ~all(isfinite(values))
     [token, at] = regexp(body, not_a_number_token(), 'match', 'start', 'once');
     reader_error(file, line_of_char(at), '"%s" is not a finite number.', token);
   end
