@@ -9,8 +9,8 @@ function [cells, names, summary] = sdp_row(instance, pub, results, solvers, fixe
 %   SOLVERS   the solvers of the table, in order; FIXED: kxsdp also ran
 %             with sigma held fixed (results.kxsdp_fixed)
 % Per solver: time and peak memory, status and the objective's error
-% against the published value, marked "wrong" when a solve that claims
-% success disagrees (SDP_OBJECTIVE_ERROR); for kxsdp also its iterations,
+% against the published value, marked "mismatch" when a solve that claims
+% success disagrees with it (SDP_OBJECTIVE_ERROR); for kxsdp also its iterations,
 % those with sigma fixed, the share of its time in the modules and its
 % eigen calls (full / partial). The note flags a published value that every
 % solver that succeeded contradicts, when at least two did and they agree
@@ -92,7 +92,7 @@ function [text, right] = judged(r, pub, succeeded)
     right = right && strcmp(r.status, 'solved');
     text = sprintf('%.1e', err);
     if succeeded && ~right
-      text = [text ' wrong'];
+      text = [text ' mismatch'];
     end
   end
 end
