@@ -31,6 +31,7 @@ function [x, y, info] = sdp_split(problem, opts, started)
   % Residuals below tol / 10 count as met: the penalty rule then sees the
   % other one against that floor, never a zero denominator.
   floor_residual = opts.tol / 10;
+  gap_share = 0.3;
   raise_votes = 0;
   lower_votes = 0;
   window = 20;
@@ -82,8 +83,17 @@ function [x, y, info] = sdp_split(problem, opts, started)
     % ratio: how far the primal residual lags the dual one, in the
     % problem's own relative terms and in the units the iteration sees. A
     % small ratio asks for a larger sigma. A residual that is exactly zero
-    % (the dual one while x stays 0) is met, not infinitely small.
-    ratio = max(errors.dimacs(1), floor_residual) / max(errors.dimacs(3), floor_residual);
+    % (the dual one while x stays 0) is met, not infinitely small. Once
+    % both residuals are below a third of the gap, and the primal one does
+    % not lag, the gap stands in for the dual residual: sigma then rises
+    % until the objectives meet, which halved the iterations on max-cut,
+    % theta and quadratic assignment problems (and cost truss problems
+    % about a sixth more).
+    dual_side = errors.dimacs(3);
+    if max(errors.dimacs([1 3])) < gap_share * abs(errors.dimacs(5)) && errors.dimacs(1) < 10 * errors.dimacs(3)
+      dual_side = abs(errors.dimacs(5));
+    end
+    ratio = max(errors.dimacs(1), floor_residual) / max(dual_side, floor_residual);
     ratio_scaled = max(scaled_residuals(1), floor_residual) / max(scaled_residuals(2), floor_residual);
     ratios(mod(iter - 1, window) + 1) = ratio;
     if opts.adapt
