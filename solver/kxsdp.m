@@ -31,7 +31,9 @@ function [x, y, info] = kxsdp(varargin)
 %   projected by kxspectral, or by kxspectral_range when the last iterate
 %   had few eigenvalues on one side; second-order cones by kxlorentz; the
 %   forward half of the solve in y by kxtrisubst. kxsplit_penalty_adapt
-%   tunes sigma from the balance of the residuals, and kxsplit_balance
+%   tunes sigma from the balance of the primal and dual residuals (the gap
+%   standing in for the dual one once both are well below it), and
+%   kxsplit_balance
 %   rescales b and c when the primal and dual iterates drift apart.
 %
 %   Options (opts fields, all optional):
