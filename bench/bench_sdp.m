@@ -56,7 +56,7 @@ function bench_sdp(build_dir)
   out = preface(s, numel(instances));
   print_lines(out);
   count = numel(s.solvers);
-  summary = struct('ran', zeros(1, count), 'succeeded', zeros(1, count), 'right', zeros(1, count));
+  summary = struct('ran', zeros(1, count), 'solved', zeros(1, count), 'right', zeros(1, count));
   times = zeros(0, count);
   for instance = instances
     results = struct();
@@ -73,7 +73,7 @@ function bench_sdp(build_dir)
     print_lines(lines);
     out = [out lines];
     times(end + 1, :) = row.time;
-    for field = {'ran', 'succeeded', 'right'}
+    for field = {'ran', 'solved', 'right'}
       summary.(field{1}) = summary.(field{1}) + row.(field{1});
     end
   end
@@ -223,7 +223,7 @@ function lines = foot_lines(s, summary)
            '| --- | ---: | ---: | ---: |'};
   for k = 1:numel(s.solvers)
     lines{end + 1} = sprintf('| %s | %d | %d | %d |', sdp_solver_name(s.solvers{k}), summary.ran(k), ...
-                             summary.succeeded(k), summary.right(k));
+                             summary.solved(k), summary.right(k));
   end
 end
 

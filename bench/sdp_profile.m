@@ -3,7 +3,7 @@ function sdp_profile(times, names, time_cap, files)
 % of FILES: for each solver the fraction of instances it solved within tau
 % times the best solver's time, tau on a log scale from 1 to the ratio of
 % the time cap to the fastest best time. TIMES is instances by solvers, Inf
-% where a solver did not succeed; NAMES the legend's names.
+% where a solver did not solve the instance; NAMES the legend's names.
   best = min(times, [], 2);
   ratios = times ./ best;
   tau_max = max([2; time_cap ./ best(isfinite(best))]);

@@ -10,13 +10,15 @@ function [cells, names, summary] = sdp_row(instance, pub, results, solvers, fixe
 %             with sigma held fixed (results.kxsdp_fixed)
 % Per solver: time and peak memory, status and the objective's error
 % against the published value, marked "mismatch" when a solve that claims
-% success disagrees with it (SDP_OBJECTIVE_ERROR); for kxsdp also its iterations,
-% those with sigma fixed, the share of its time in the modules and its
-% eigen calls (full / partial). The note flags a published value that every
-% solver that succeeded contradicts, when at least two did and they agree
-% (the value they agree on in the published value's own sign and scale).
-% SUMMARY has, per solver: ran, succeeded (solved, or infeasibility
-% detected), right (the published answer) and time (Inf unless succeeded).
+% success disagrees with it (SDP_OBJECTIVE_ERROR); for kxsdp also its
+% iterations, those with sigma fixed, the share of its time in the modules
+% and its eigen calls (full / partial). The note flags a published value
+% that every solver that solved the problem contradicts, when at least two
+% did and they agree (the value they agree on in the published value's own
+% sign and scale), and instances skipped for free variables.
+% SUMMARY has, per solver: ran, solved (by its own status; an infeasible
+% problem when it says so), right (the published answer) and time (Inf
+% unless solved).
   AGREE = 1e-5;
   label = struct('sdplib', 'SDPLIB', 'dimacs', 'DIMACS', 'paley', 'Paley');
   names = {'instance', 'set', 'n', 'm', 'published'};
@@ -25,20 +27,20 @@ function [cells, names, summary] = sdp_row(instance, pub, results, solvers, fixe
     cells{5} = pub.text;
   end
   count = numel(solvers);
-  summary = struct('ran', false(1, count), 'succeeded', false(1, count), 'right', false(1, count), ...
+  summary = struct('ran', false(1, count), 'solved', false(1, count), 'right', false(1, count), ...
                    'time', Inf(1, count));
   agreeing = [];
-  notes = {};
+  skipped = false;
   for k = 1:count
     r = results.(solvers{k});
     ended = strcmp(r.outcome, 'ok');
     summary.ran(k) = isfield(r, 'wall');
-    summary.succeeded(k) = ended && any(strcmp(r.status, {'solved', 'primal_infeasible', 'dual_infeasible'}));
-    [error_text, summary.right(k)] = judged(r, pub, summary.succeeded(k));
-    if summary.succeeded(k)
+    summary.solved(k) = ended && any(strcmp(r.status, {'solved', 'primal_infeasible', 'dual_infeasible'}));
+    [error_text, summary.right(k)] = judged(r, pub, summary.solved(k));
+    if summary.solved(k)
       summary.time(k) = r.time;
     end
-    if summary.succeeded(k) && strcmp(r.status, 'solved')
+    if summary.solved(k) && strcmp(r.status, 'solved')
       agreeing(end + 1) = r.objective;
     end
     names = [names {sdp_solver_name(solvers{k}), 'status', 'error'}];
@@ -53,12 +55,14 @@ function [cells, names, summary] = sdp_row(instance, pub, results, solvers, fixe
       names = [names {'in modules', 'eig calls'}];
       cells = [cells modules_text(r)];
     end
-    if ~isempty(strfind(r.outcome, 'free variables')) && ~any(strcmp(notes, r.outcome))
-      notes{end + 1} = r.outcome;
-    end
+    skipped = skipped || strncmp(r.outcome, 'skipped', 7);
   end
+  notes = {};
   if ~isempty(pub) && ~isempty(pub.note)
-    notes = [{pub.note} notes];
+    notes{end + 1} = pub.note;
+  end
+  if skipped
+    notes{end + 1} = 'free variables: no SDPA form';
   end
   if numel(agreeing) >= 2 && ~isempty(pub) && ~isnan(pub.value)
     middle = median(agreeing);
@@ -72,8 +76,8 @@ function [cells, names, summary] = sdp_row(instance, pub, results, solvers, fixe
 end
 
 % The error of the objective, or for a problem published as infeasible
-% whether the solver found that; RIGHT when a success matches.
-function [text, right] = judged(r, pub, succeeded)
+% whether the solver found that; RIGHT when a solve matches.
+function [text, right] = judged(r, pub, solved)
   text = '-';
   right = false;
   if isempty(pub) || ~strcmp(r.outcome, 'ok')
@@ -81,8 +85,8 @@ function [text, right] = judged(r, pub, succeeded)
   end
   if ~strcmp(pub.status, 'solved')
     right = strcmp(r.status, pub.status);
-    if succeeded
-      text = 'wrong';
+    if solved
+      text = 'mismatch';
       if right
         text = 'right';
       end
@@ -91,7 +95,7 @@ function [text, right] = judged(r, pub, succeeded)
     [err, right] = sdp_objective_error(r.objective, pub);
     right = right && strcmp(r.status, 'solved');
     text = sprintf('%.1e', err);
-    if succeeded && ~right
+    if solved && ~right
       text = [text ' mismatch'];
     end
   end

@@ -113,23 +113,26 @@ end
 
 % DSDP solves SDPA's primal as its dual, max -c'y: the primal objective is
 % minus its "DSDP Solution", and its unbounded side names SDPA's infeasible
-% one as it is. A run that stops for another reason says why.
+% one as it is. A run that stops for another reason says why, or only that
+% it finished.
 function r = dsdp_result(r, text)
+  r.objective = -number_after(text, 'DSDP Solution:');
+  reason = regexp(text, 'DSDP Terminated (?:Due to |Due |Because )?([^\n]*)', 'tokens', 'once');
   if ~isempty(strfind(text, 'DSDP Dual Unbounded, Primal Infeasible'))
     r.status = 'dual_infeasible';
   elseif ~isempty(strfind(text, 'DSDP Primal Unbounded, Dual Infeasible'))
     r.status = 'primal_infeasible';
   elseif ~isempty(strfind(text, 'DSDP Converged.'))
     r.status = 'solved';
-  else
-    reason = regexp(text, 'DSDP Terminated (?:Due to |Due |Because )?([^\n]*)', 'tokens', 'once');
-    if isempty(reason)
-      r.outcome = 'failed (unreadable output)';
-      return;
-    end
+  elseif ~isempty(reason)
     r.status = lower(strtrim(reason{1}));
+  elseif ~isnan(r.objective)
+    r.status = 'stopped';
+  else
+    r = rmfield(r, 'objective');
+    r.outcome = 'failed (unreadable output)';
+    return;
   end
-  r.objective = -number_after(text, 'DSDP Solution:');
   iterations = regexp(text, '\n(\d+)\s+[-+0-9.]+e[-+]\d+\s+[-+0-9.]+e[-+]\d+', 'tokens');
   r.iter = max([NaN str2double([iterations{:}])]);
 end
