@@ -11,7 +11,7 @@ function sdp_profile(times, names, time_cap, files)
   warning('off', 'Octave:gnuplot-graphics', 'local');
   warning('off', 'print:nogs', 'local');
   graphics_toolkit('gnuplot');
-  f = figure('visible', 'off', 'position', [0 0 640 420]);
+  f = figure('visible', 'off', 'position', [0 0 760 420]);
   for k = 1:size(times, 2)
     tau = unique([1; ratios(isfinite(ratios(:, k)), k); tau_max]);
     share = arrayfun(@(t) mean(ratios(:, k) <= t), tau);
@@ -24,7 +24,7 @@ function sdp_profile(times, names, time_cap, files)
   xlabel('tau: time within tau times the best solver''s');
   ylabel('fraction of instances solved');
   title(sprintf('Performance profile, %d instances', size(times, 1)));
-  legend(names, 'location', 'southeast', 'interpreter', 'none');
+  legend(names, 'location', 'eastoutside', 'interpreter', 'none');
   for k = 1:numel(files)
     print(f, files{k}, '-dpngcairo');
   end
