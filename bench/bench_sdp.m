@@ -27,23 +27,22 @@ function bench_sdp(build_dir)
 % in the modules and its eigen calls. The counts at the foot; a performance
 % profile (SDP_PROFILE) in BUILD/bench/sdp_profile.png.
 %
-% Settings, from the environment:
-%   KX_SDPLIB        folder of SDPLIB's .dat-s files   ../shared/sdplib/data from the
-%                    (its published values: ../README.md   repository's root, if there
-%                    there, else bench/sdp_sdplib_values.md)
-%   KX_DIMACS        folder of DIMACS .mat.gz files    ../shared/dimacs, if there
-%   KX_SDP_PALEY     the primes q of the Paley graphs  257 401 601
-%                    (none, for either of the three: no such instances)
-%   KX_SDP_ONLY      the instances whose name one of its words matches whole as a
-%                    regular expression, e.g. "theta[1-3] truss.* paley257"      all
-%   KX_SDP_SOLVERS   some of: kxsdp sdpa csdp dsdp cvxopt                         all
-%   KX_SDP_FIXED     1: kxsdp also with sigma held fixed                          1
-%   KX_SDP_TIME      time cap per solve, seconds                                  600
-%   KX_SDP_MEMORY    memory cap per solve, GB                                     16
-%   KX_SDP_THREADS   OpenMP and OpenBLAS threads per solve                        nproc
-%   KX_SDP_RESULTS   the results folder                     BUILD/bench/sdp
-%   KX_SDP_FRESH     1: solve again what the results folder holds                 0
-%   KX_SDP_PLOT      a copy of the profile's PNG                                  none
+% Settings, from the environment ('none' for a folder or the primes: no
+% such instances):
+%   KX_SDPLIB       folder of SDPLIB's .dat-s files; the published values    ../shared/sdplib/data
+%                   from its ../README.md, else bench/sdp_sdplib_values.md   beside the repository
+%   KX_DIMACS       folder of DIMACS .mat.gz files                           ../shared/dimacs
+%   KX_SDP_PALEY    the primes q of the Paley graphs                         257 401 601
+%   KX_SDP_ONLY     the instances whose name a word of it matches whole      all
+%                   as a regular expression, e.g. "theta[1-3] truss.* nb"
+%   KX_SDP_SOLVERS  some of kxsdp sdpa csdp dsdp cvxopt                      all
+%   KX_SDP_FIXED    1: kxsdp also with sigma held fixed                      1
+%   KX_SDP_TIME     time cap per solve, seconds                              600
+%   KX_SDP_MEMORY   memory cap per solve, GB                                 16
+%   KX_SDP_THREADS  OpenMP and OpenBLAS threads per solve                    nproc
+%   KX_SDP_RESULTS  the results folder                                       BUILD/bench/sdp
+%   KX_SDP_FRESH    1: solve again what the results folder holds             0
+%   KX_SDP_PLOT     a copy of the profile's PNG                              none
 % e.g. KX_SDP_ONLY="theta1 truss1 control1 hinf1 nb" KX_SDP_TIME=60 make bench-sdp
   s = settings(build_dir);
   mkdir_if_missing(s.results);
