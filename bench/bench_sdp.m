@@ -103,7 +103,7 @@ function s = settings(build_dir)
   if ~isempty(s.sdplib) && exist(fullfile(fileparts(s.sdplib), 'README.md'), 'file')
     s.sdplib_values = fullfile(fileparts(s.sdplib), 'README.md');
   end
-  s.paley = numbers(getenv('KX_SDP_PALEY'), [257 401 601]);
+  s.paley = kx_setting('KX_SDP_PALEY', [257 401 601]);
   if strcmp(strtrim(getenv('KX_SDP_PALEY')), 'none')
     s.paley = [];
   end
@@ -117,7 +117,7 @@ function s = settings(build_dir)
   if ~isempty(unknown)
     error('bench_sdp: unknown solver %s in KX_SDP_SOLVERS (known: %s)', unknown{1}, strjoin(known, ' '));
   end
-  s.fixed = numbers(getenv('KX_SDP_FIXED'), 1) && any(strcmp(s.solvers, 'kxsdp'));
+  s.fixed = kx_setting('KX_SDP_FIXED', 1) && any(strcmp(s.solvers, 'kxsdp'));
   s.runs = s.solvers;
   if s.fixed
     s.runs{end + 1} = 'kxsdp_fixed';
@@ -130,15 +130,15 @@ function s = settings(build_dir)
     s.versions.(peer{1}) = package_version(s.packages.(peer{1}));
     s.code.(peer{1}) = sprintf('%s %s', s.packages.(peer{1}), s.versions.(peer{1}));
   end
-  s.time_cap = numbers(getenv('KX_SDP_TIME'), 600);
-  s.memory_cap = numbers(getenv('KX_SDP_MEMORY'), 16);
-  s.threads = numbers(getenv('KX_SDP_THREADS'), nproc());
+  s.time_cap = kx_setting('KX_SDP_TIME', 600);
+  s.memory_cap = kx_setting('KX_SDP_MEMORY', 16);
+  s.threads = kx_setting('KX_SDP_THREADS', nproc());
   s.results = getenv('KX_SDP_RESULTS');
   if isempty(s.results)
     s.results = fullfile(s.build, 'bench', 'sdp');
   end
   s.results = kx_absolute_path(s.results);
-  s.fresh = numbers(getenv('KX_SDP_FRESH'), 0);
+  s.fresh = kx_setting('KX_SDP_FRESH', 0);
   s.table = fullfile(s.build, 'bench', 'sdp_table.md');
   s.plot = fullfile(s.build, 'bench', 'sdp_profile.png');
   s.plot_copy = {};
@@ -272,13 +272,6 @@ function folder = folder_setting(name, default)
     folder = '';
   elseif ~isempty(folder)
     folder = kx_absolute_path(folder);
-  end
-end
-
-function v = numbers(text, default)
-  v = default;
-  if ~isempty(strtrim(text))
-    v = str2double(strsplit(strtrim(text)));
   end
 end
 

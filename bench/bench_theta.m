@@ -24,12 +24,12 @@ function bench_theta(build_dir)
   s.plugins = fullfile(build_dir, 'octave');
   s.paths = {s.plugins, fullfile(fileparts(here), 'examples'), here};
   addpath(s.paths{2});
-  s.q = numbers(getenv('KX_THETA_Q'), [13 29 61 101 197 257 401 601 809 1009]);
-  s.tol = numbers(getenv('KX_THETA_TOL'), [1e-6 1e-8]);
-  s.time_cap = numbers(getenv('KX_THETA_TIME'), 600);
-  s.memory_cap = numbers(getenv('KX_THETA_MEMORY'), 16);
-  s.sdpa_max_q = numbers(getenv('KX_THETA_SDPA_MAX_Q'), Inf);
-  s.partial = numbers(getenv('KX_THETA_PARTIAL'), 1);
+  s.q = kx_setting('KX_THETA_Q', [13 29 61 101 197 257 401 601 809 1009]);
+  s.tol = kx_setting('KX_THETA_TOL', [1e-6 1e-8]);
+  s.time_cap = kx_setting('KX_THETA_TIME', 600);
+  s.memory_cap = kx_setting('KX_THETA_MEMORY', 16);
+  s.sdpa_max_q = kx_setting('KX_THETA_SDPA_MAX_Q', Inf);
+  s.partial = kx_setting('KX_THETA_PARTIAL', 1);
   s.fixed_max_iter = 1000;
   plot_file = getenv('KX_THETA_PLOT');
   if isempty(plot_file)
@@ -285,13 +285,6 @@ function text = ratio_text(sdpa, admm)
     end
   elseif isfield(admm, 'time') && strcmp(sdpa.outcome, 'out of time')
     text = sprintf('> %.0f', sdpa.wall / admm.time);
-  end
-end
-
-function v = numbers(text, default)
-  v = default;
-  if ~isempty(strtrim(text))
-    v = str2double(strsplit(strtrim(text)));
   end
 end
 
