@@ -48,7 +48,7 @@ function bench_sdp(build_dir)
   mkdir_if_missing(s.results);
   s.work = tempname();
   mkdir(s.work);
-  cleanup = onCleanup(@() remove_folder(s.work));
+  cleanup = onCleanup(@() kx_remove_folder(s.work));
   instances = sdp_instances(s.sdplib, s.dimacs, s.paley, s.only);
   pub = sdp_published(s.sdplib_values, fullfile(s.bench_dir, 'sdp_dimacs_values.md'), s.paley);
 
@@ -279,9 +279,4 @@ function mkdir_if_missing(folder)
   if ~exist(folder, 'dir')
     mkdir(folder);
   end
-end
-
-function remove_folder(folder)
-  confirm_recursive_rmdir(false, 'local');
-  rmdir(folder, 's');
 end

@@ -37,7 +37,7 @@ function bench_theta(build_dir)
   end
   s.work = tempname();
   mkdir(s.work);
-  cleanup = onCleanup(@() remove_folder(s.work));
+  cleanup = onCleanup(@() kx_remove_folder(s.work));
 
   fprintf('Lovasz theta of Paley graphs P(q), theta = sqrt(q): theta_admm (tolerance tol) against SDPA %s\n', ...
           sdpa_version());
@@ -318,11 +318,6 @@ function r = merge(r, more)
   for name = fieldnames(more)'
     r.(name{1}) = more.(name{1});
   end
-end
-
-function remove_folder(folder)
-  confirm_recursive_rmdir(false, 'local');
-  rmdir(folder, 's');
 end
 
 function text = sdpa_version()

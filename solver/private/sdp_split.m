@@ -20,7 +20,6 @@ function [x, y, info] = sdp_split(problem, opts, started)
   A_multiplier = zeros(m, 1);
   z = zeros(N, 1);
   y = zeros(m, 1);
-  Ax = zeros(m, 1);
   Az = zeros(m, 1);
   Ac = s.A * s.c;
   sigma = opts.sigma;
@@ -112,7 +111,7 @@ function [x, y, info] = sdp_split(problem, opts, started)
                                                               errors.dimacs(5), x, y, z, [], [], []);
       clock = sdp_clock(clock, 'kxsplit_balance', toc(started_rule));
       if nbal_next > nbal && scale_primal > 0 && scale_dual > 0
-        [s, x, y, z, Ax, Az, Ac] = rebalance(s, x, y, z, Ax, Az, Ac, scale_primal, scale_dual);
+        [s, x, y, z, Az, Ac] = rebalance(s, x, y, z, Az, Ac, scale_primal, scale_dual);
         multiplier = multiplier / scale_primal;
         A_multiplier = A_multiplier / scale_primal;
         sigma = sigma * scale_dual / scale_primal;
@@ -143,9 +142,8 @@ function [x, y, info] = sdp_split(problem, opts, started)
 end
 
 % b / scale_primal and c / scale_dual: x follows b, y and z follow c.
-function [s, x, y, z, Ax, Az, Ac] = rebalance(s, x, y, z, Ax, Az, Ac, scale_primal, scale_dual)
+function [s, x, y, z, Az, Ac] = rebalance(s, x, y, z, Az, Ac, scale_primal, scale_dual)
   x = x / scale_primal;
-  Ax = Ax / scale_primal;
   s.b = s.b / scale_primal;
   s.beta = s.beta * scale_primal;
   y = y / scale_dual;
