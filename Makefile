@@ -1,5 +1,6 @@
 # The two commands of the README: `make demo` and `make test`. Both install
 # what they need first (Debian packages), so they work on a fresh machine.
+# `make check` is the quick loop while editing.
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
@@ -10,6 +11,7 @@ BUILD_HOST ?= build-host-lapack
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DKX_WERROR=ON
+run_suites  = ctest --output-on-failure -j $(JOBS) --test-dir
 
 # Each command installs one set of packages (scripts/install-deps.sh) and
 # builds only what it runs: `make demo` needs neither GoogleTest nor Google
@@ -21,7 +23,7 @@ parts_demo  = -DKX_TESTS=OFF -DKX_BENCH=OFF
 parts_test  = -DKX_TESTS=ON -DKX_BENCH=ON
 parts_bench = -DKX_TESTS=OFF -DKX_BENCH=ON
 
-.PHONY: all deps build demo test test-asan test-host-lapack fuzz crosscheck test-octave9 memcheck bench bench-theta bench-sdp dist clean
+.PHONY: all deps build demo check test test-asan test-host-lapack fuzz crosscheck test-octave9 memcheck bench bench-theta bench-sdp dist clean
 
 all: build
 
@@ -35,8 +37,14 @@ build: deps
 demo: build
 	octave-cli --no-gui --quiet --no-history --eval "addpath('$(BUILD)/octave'); addpath('solver'); addpath('examples'); kx_demo"
 
+# While editing: the unit suite (with its pass through MATLAB's LAPACK
+# linkage) and the Octave self-test on the plug-ins just built, in well
+# under two minutes once built. `make test` is the full gate.
+check: build
+	$(run_suites) $(BUILD) -R '^(unit|unit_matlab_linkage|octave)$$'
+
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(run_suites) $(BUILD)
 	$(MAKE) test-host-lapack
 	$(MAKE) test-asan
 	$(MAKE) fuzz FUZZ_SECONDS=20
@@ -48,14 +56,14 @@ test: build
 test-asan: deps
 	cmake -S . -B $(BUILD_ASAN) -G Ninja $(CMAKE_ARGS) -DKX_SANITIZE=ON -DKX_OCTAVE=OFF
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
-	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS)
+	$(run_suites) $(BUILD_ASAN)
 
 # The suites once more with the eigen plug-ins on the LAPACK that Octave
 # links (as Debian's alternatives select it) instead of the private bridge.
 test-host-lapack: deps
 	cmake -S . -B $(BUILD_HOST) -G Ninja $(CMAKE_ARGS) $(parts_test) -DKX_BENCH=OFF -DKX_LAPACK=host
 	cmake --build $(BUILD_HOST) -j $(JOBS)
-	ctest --test-dir $(BUILD_HOST) --output-on-failure -j $(JOBS)
+	$(run_suites) $(BUILD_HOST)
 
 # Every module under libFuzzer for FUZZ_SECONDS (several modules at once),
 # plug-ins and host instrumented with ASan and UBSan; `make test` runs a
