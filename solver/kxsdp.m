@@ -17,32 +17,57 @@ function [x, y, info] = kxsdp(varargin)
 %   [x, y, info] = kxsdp(P, opts) solves the problem P that KXSDP_READ
 %   returns, and reports info.objective in the file's sign convention.
 %
-%   Method ('split'): an alternating-direction method on the dual with
-%   penalty sigma and multiplier x,
-%     y = argmin over y of the augmented Lagrangian    (A A' y = r, one
-%                                                       sparse Cholesky factor)
-%     z = projection of v = c - A'y - x / sigma onto K
-%     x = sigma (z - v), the projection of -sigma v onto K
-%   with the multiplier that the next iteration uses a relaxed step, x + (r
-%   - 1) (x - x_old) with r = opts.relaxation (a quarter fewer iterations
-%   on max-cut, truss and theta problems than r = 1),
-%   on data scaled before the solve (rows of A to unit norm, one scale per
-%   cone, b and c to unit norm) and unscaled after. Semidefinite blocks are
-%   projected by kxspectral, or by kxspectral_range when the last iterate
-%   had few eigenvalues on one side; second-order cones by kxlorentz; the
-%   forward half of the solve in y by kxtrisubst. kxsplit_penalty_adapt
-%   tunes sigma from the balance of the primal and dual residuals (the gap
-%   standing in for the dual one once both are well below it), and
-%   kxsplit_balance
-%   rescales b and c when the primal and dual iterates drift apart.
+%   Methods (opts.method):
+%   'split'   an alternating-direction method on the dual with penalty
+%     sigma and multiplier x,
+%       y = argmin over y of the augmented Lagrangian    (A A' y = r, one
+%                                                         sparse Cholesky factor)
+%       z = projection of v = c - A'y - x / sigma onto K
+%       x = sigma (z - v), the projection of -sigma v onto K
+%     with the multiplier that the next iteration uses a relaxed step, x +
+%     (r - 1) (x - x_old) with r = opts.relaxation, on data scaled before
+%     the solve (rows of A to unit norm, one scale per cone, b and c to unit
+%     norm) and unscaled after. Semidefinite blocks are projected by
+%     kxspectral, or by kxspectral_range when the last iterate had few
+%     eigenvalues on one side; second-order cones by kxlorentz; the forward
+%     half of the solve in y by kxtrisubst. kxsplit_penalty_adapt tunes
+%     sigma from the balance of the primal and dual residuals (the gap
+%     standing in for the dual one once both are well below it), and
+%     kxsplit_balance rescales b and c when the primal and dual iterates
+%     drift apart.
+%   'newton'  the same iteration as a warm start (its sigma by
+%     kxnewton_split_penalty_adapt, its scaling by kxnewton_balance), handed
+%     over after 50 iterations without a tenfold fall of the largest error
+%     (or once it is below 1e-3) to an augmented Lagrangian method whose
+%     inner problems in y,  min -b'y + norm(P(x + sigma (A'y - c)))^2 /
+%     (2 sigma)  with P the projection onto K, a semismooth Newton method
+%     solves: directions from the generalized Jacobian of P (from each
+%     block's full eigendecomposition; the cones' own structure; a 0/1
+%     diagonal on the orthant) by conjugate gradients preconditioned with
+%     A A', then a backtracking line search. sigma is restarted on entry by
+%     kxnewton_inner_penalty_restart (fed the ratio of the primal to the
+%     dual residual; regime -1 on the first entry, 0 on later ones; level
+%     the number of earlier entries) and tuned at every Newton step by
+%     kxnewton_inner_penalty_adapt (fed the primal and dual residuals of
+%     the Newton iterate as its measures A and B, opts.tol as the
+%     reference); an inner problem with no descent restarts sigma by
+%     kxnewton_inner_penalty_restart. After three such failures in a row
+%     the solve returns to a splitting phase, its sigma restarted by
+%     kxnewton_split_penalty_restart (the same ratio), with a longer stall
+%     window before the next hand-over.
+%   'auto'    (the default) as 'newton', but the splitting phase hands over
+%     only after 300 iterations without a tenfold fall of the largest
+%     error: problems on which splitting converges steadily (theta,
+%     max-cut, most truss problems) finish there, the others go on with
+%     Newton steps.
 %
 %   Options (opts fields, all optional):
 %     tol        stop when the six DIMACS errors are all at most tol    1e-6
 %     max_iter   iteration limit                                         100000
 %     max_time   time limit, seconds                                     Inf
 %     sigma      starting penalty, in the units of the scaled problem    1
-%     adapt      tune sigma with kxsplit_penalty_adapt                   true
-%     balance    rebalance with kxsplit_balance                          true
+%     adapt      tune sigma by the penalty rules; false holds it fixed   true
+%     balance    rebalance by kxsplit_balance or kxnewton_balance        true
 %     spectrum   'auto': a block's partial spectrum when the last        'auto'
 %                iterate had few eigenvalues on one side; 'full': never
 %     relaxation the multiplier's step, past x by this factor (1: none;  1.618
@@ -51,7 +76,7 @@ function [x, y, info] = kxsdp(varargin)
 %     verbose    0: quiet; 1: a progress line on a terminal for solves   1
 %                longer than a second, and a log when log_every > 0
 %     log_every  a log line every so many iterations; 0: none            0
-%     method     'split'                                                 'split'
+%     method     'auto', 'split' or 'newton' (above)                    'auto'
 %
 %   info fields:
 %     status       'solved': the six errors are at most tol;
@@ -77,6 +102,11 @@ function [x, y, info] = kxsdp(varargin)
 %     time_modules seconds spent in each module
 %     eig_full, eig_partial   calls of kxspectral and of kxspectral_range
 %     sigma, nbal  the last penalty and the balancing counter
+%     method       what ran: 'split', or 'split+newton' when Newton steps did
+%     phases       iterations by phase: split (splitting iterations), outer
+%                  (augmented Lagrangian iterations), newton and cg (their
+%                  Newton and conjugate-gradient steps), alm_phases (how
+%                  often the solve handed over to Newton steps)
 %
 %   Example
 %     % min x1 + x2  s.t.  x1 + 2 x2 = 2,  x >= 0: x = [0; 1], y = 0.5
@@ -85,7 +115,11 @@ function [x, y, info] = kxsdp(varargin)
 %   See also KXSDP_READ.
   [problem, opts] = sdp_arguments(varargin{:});
   started = tic;
-  [x, y, info] = sdp_split(problem, opts, started);
+  if strcmp(opts.method, 'split')
+    [x, y, info] = sdp_split(problem, opts, started);
+  else
+    [x, y, info] = sdp_newton(problem, opts, started);
+  end
   info.objective = problem.objective_sign * info.pobj;
   info.time = toc(started);
   if ~strcmp(info.status, 'solved')

@@ -4,7 +4,7 @@ function opts = sdp_options(given)
 % silently.
   opts = struct('tol', 1e-6, 'max_iter', 100000, 'max_time', Inf, 'sigma', 1, 'adapt', true, ...
                 'balance', true, 'spectrum', 'auto', 'tol_infeas', 1e-8, 'verbose', 1, ...
-                'log_every', 0, 'method', 'split', 'relaxation', 1.618);
+                'log_every', 0, 'method', 'auto', 'relaxation', 1.618);
   if nargin == 0 || isempty(given)
     return;
   end
@@ -29,7 +29,7 @@ function opts = sdp_options(given)
   if ~any(strcmp(opts.spectrum, {'auto', 'full'}))
     error('kxsdp: opts.spectrum must be ''auto'' or ''full''.');
   end
-  if ~strcmp(opts.method, 'split')
-    error('kxsdp: opts.method must be ''split''.');
+  if ~any(strcmp(opts.method, {'auto', 'split', 'newton'}))
+    error('kxsdp: opts.method must be ''auto'', ''split'' or ''newton''.');
   end
 end

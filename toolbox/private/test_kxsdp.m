@@ -8,15 +8,20 @@ function t = test_kxsdp(t)
   end
   quiet = struct('verbose', 0);
 
-  [x, y, info] = kxsdp([1 2], 2, [1; 1], struct('l', 2), quiet);
-  t = check_solution(t, 'LP', x, y, info, 1);
-  [x, y, info] = kxsdp(sparse([0 1 0; 0 0 1]), [3; 4], [1 0 0], struct('q', 3), quiet);
-  t = check_solution(t, 'second-order cone', x, y, info, 5);
   [A, b, c, K, optimum] = mixed_problem();
-  [x, y, info] = kxsdp(A', b', c, K, quiet);
-  t = check_solution(t, 'mixed free, linear, second-order and two semidefinite blocks', x, y, info, optimum);
-  [x, y, info] = kxsdp(A, b, c, K, struct('verbose', 0, 'spectrum', 'full', 'relaxation', 1));
+  for method = {'split', 'newton', 'auto'}
+    opts = struct('verbose', 0, 'method', method{1});
+    [x, y, info] = kxsdp([1 2], 2, [1; 1], struct('l', 2), opts);
+    t = check_solution(t, [method{1} ': LP'], x, y, info, 1);
+    [x, y, info] = kxsdp(sparse([0 1 0; 0 0 1]), [3; 4], [1 0 0], struct('q', 3), opts);
+    t = check_solution(t, [method{1} ': second-order cone'], x, y, info, 5);
+    [x, y, info] = kxsdp(A', b', c, K, opts);
+    t = check_solution(t, [method{1} ': mixed free, linear, second-order and two semidefinite blocks'], x, y, ...
+                       info, optimum);
+  end
+  [x, y, info] = kxsdp(A, b, c, K, struct('verbose', 0, 'method', 'split', 'spectrum', 'full', 'relaxation', 1));
   t = check_solution(t, 'mixed problem, full spectra, no relaxation', x, y, info, optimum);
+  t = check_newton_finishes(t);
   t = check_theta(t, quiet);
 
   infeasible = {
@@ -87,6 +92,40 @@ function [A, b, c, K, optimum] = mixed_problem()
   b = A * x;
   c = A' * y + z;
   optimum = c' * x;
+end
+
+% A Lyapunov problem: the least largest eigenvalue t of P with M'P + PM
+% <= -I, for a stable M whose slowest mode decays at 0.3, so that t =
+% 1 / (2 * 0.3). Splitting alone crawls on it (still 1e-5 off after 3000
+% iterations); the Newton-type family finishes in about a hundred.
+function t = check_newton_finishes(t)
+  n = 6;
+  M = -diag(logspace(-2, 1, n)) + 0.5 * sin((1:n)' * (1:n) + 1);
+  M = M - (max(real(eig(M))) + 0.3) * eye(n);
+  [I, J] = find(triu(ones(n)));
+  m = numel(I) + 1;
+  rows = zeros(m, 2 * n * n);
+  for k = 1:m - 1
+    E = zeros(n);
+    E(I(k), J(k)) = 1;
+    E(J(k), I(k)) = 1;
+    L = M' * E + E * M;
+    rows(k, :) = [L(:)', E(:)'];
+  end
+  rows(m, :) = [zeros(1, n * n), -reshape(eye(n), 1, [])];
+  % y holds P's upper triangle and t: c - A'y = [-I - (M'P + PM); t I - P].
+  A = sparse(rows);
+  b = [zeros(m - 1, 1); -1];
+  c = [reshape(-eye(n), [], 1); zeros(n * n, 1)];
+  K = struct('s', [n n]);
+  limit = 3000;
+  evalc('[~, ~, split] = kxsdp(A, b, c, K, struct(''verbose'', 0, ''method'', ''split'', ''max_iter'', limit));');
+  [x, y, info] = kxsdp(A, b, c, K, struct('verbose', 0, 'method', 'newton', 'max_iter', limit));
+  t = kx_check(t, strcmp(split.status, 'max_iter'), sprintf('kxsdp: splitting alone ended %s on the Lyapunov problem', ...
+                                                           split.status));
+  t = check_solution(t, 'newton: the Lyapunov problem', x, y, info, -5 / 3);
+  t = kx_check(t, strcmp(info.method, 'split+newton') && info.phases.newton > 0 && info.phases.cg > 0, ...
+               sprintf('kxsdp: the Lyapunov problem ran %s with %d Newton steps', info.method, info.phases.newton));
 end
 
 function t = check_theta(t, quiet)

@@ -1,0 +1,74 @@
+function [state, status, counts] = sdp_alm_phase(state, opts, started, limits)
+% SDP_ALM_PHASE  The augmented Lagrangian method on the dual, from the
+% state the splitting phase left: each iteration solves its inner problem
+% in y by SDP_SSN for the multiplier x and penalty sigma, then takes x =
+% P(y), the projection that makes the primal-dual point. sigma is tuned
+% by kxnewton_inner_penalty_adapt at every Newton step (SDP_SSN), fed the
+% Newton iterate's primal residual (measure A, which the inner solve
+% drives down) and dual one (measure B, which a larger sigma drives down),
+% against the reference opts.tol: every fifth step it rises while the dual
+% residual lags and falls while the primal one does; the next inner
+% problem takes the result. An inner solve that fails (no
+% descent) keeps x and restarts sigma by kxnewton_inner_penalty_restart
+% from the point's residual ratio (the primal one lagging halves sigma and
+% its cap). status: 'solved', 'max_time', or 'stalled' after
+% limits.failures inner failures in a row or limits.outer iterations,
+% which hands the solve back to a splitting phase.
+  x = state.x;
+  y = state.y;
+  sigma = state.sigma;
+  rule = struct('sigma', sigma, 'low_count', 0, 'high_count', 0, 'steps', 0);
+  failures = 0;
+  counts = struct('outer', 0, 'newton', 0, 'cg', 0, 'line_search', 0, 'failures', 0);
+  status = 'stalled';
+  for outer = 1:limits.outer
+    [point, inner, spent, rule, state.clock] = sdp_ssn(state, x, y, sigma, opts, started, limits, rule);
+    counts.outer = outer;
+    counts.newton = counts.newton + spent.newton;
+    counts.cg = counts.cg + spent.cg;
+    counts.line_search = counts.line_search + spent.line_search;
+    state.iter = state.iter + 1;
+    state.progress = sdp_progress(state.progress, state.iter, point.errors, sigma, toc(started));
+    residuals = point.errors.dimacs([1 3]);
+    if opts.verbose > 0 && opts.log_every > 0
+      fprintf('%7s inner problem %d: %s after %d Newton and %d CG steps\n', '', outer, inner, spent.newton, ...
+              spent.cg);
+    end
+    if strcmp(inner, 'failed')
+      failures = failures + 1;
+      counts.failures = counts.failures + 1;
+      if failures >= limits.failures
+        break;
+      end
+      started_rule = tic;
+      sigma = kxnewton_inner_penalty_restart(sigma, residuals(1) / max(residuals(2), realmin), -1, failures);
+      state.clock = sdp_clock(state.clock, 'kxnewton_inner_penalty_restart', toc(started_rule));
+      rule.sigma = sigma;
+      y = point.y;
+      continue;
+    end
+    failures = 0;
+    x = point.x;
+    y = point.y;
+    state = take(state, point, sigma);
+    if any(strcmp(inner, {'solved', 'max_time'}))
+      status = inner;
+      return;
+    end
+    sigma = rule.sigma;
+  end
+  state.sigma = sigma;
+end
+
+% The point as the solve's iterate; the splitting phase's relaxed copy of
+% x and the images under A restart from it.
+function state = take(state, point, sigma)
+  state.x = point.x;
+  state.y = point.y;
+  state.z = point.z;
+  state.sigma = sigma;
+  state.errors = point.errors;
+  state.multiplier = point.x;
+  state.A_multiplier = point.AP;
+  state.Az = state.s.A * point.z;
+end

@@ -1,0 +1,107 @@
+function [point, status, counts, rule, clock] = sdp_ssn(state, x, y, sigma, opts, started, limits, rule)
+% SDP_SSN  One inner problem of the augmented Lagrangian method, solved by
+% a semismooth Newton method: for the multiplier x (in K) and penalty
+% sigma,
+%   minimise over y   phi(y) = -b'y + norm(P(y))^2 / (2 sigma),
+%   P(y) = projection onto K of w(y) = x + sigma (A'y - c),
+% whose gradient A P(y) - b is the primal residual of x_new = P(y). At y,
+% z = (P(y) - w(y)) / sigma is in the dual cone and A'y + z - c =
+% (x_new - x) / sigma, so every Newton iterate is a primal-dual point with
+% its six errors. The direction solves
+%   (sigma A J A' + epsilon I) d = -gradient,   J in the generalized
+% Jacobian of the projection at w (SDP_CONE_DERIVATIVE), by conjugate
+% gradients preconditioned with sigma A A' (the system at J = I), then a
+% backtracking line search on phi. status: 'solved' (every error at most
+% opts.tol), 'inner' (the primal residual is at most limits.inner_share
+% times the dual one, or below opts.tol / 2: the inner problem is solved
+% well enough for the multiplier step), 'failed' (no descent: the line
+% search or conjugate gradients gave out), 'limit' (limits.newton steps),
+% 'max_time'.
+% Every Newton step also calls kxnewton_inner_penalty_adapt on RULE (the
+% next inner problem's sigma, the rule's two counters and the count of
+% Newton steps so far), fed the Newton iterate's primal and dual
+% residuals as its measures A and B: sigma stays fixed within an inner
+% problem, and rule.sigma is the next one's.
+  s = state.s;
+  cones = state.cones;
+  clock = state.clock;
+  counts = struct('newton', 0, 'cg', 0, 'line_search', 0);
+  armijo = 1e-4;
+  backtracks = 30;
+  [point, clock] = evaluate(state, x, y, sigma, clock);
+  status = 'limit';
+  for step = 1:limits.newton
+    if max(abs(point.errors.dimacs)) <= opts.tol
+      status = 'solved';
+      return;
+    end
+    if point.errors.dimacs(1) <= max(limits.inner_share * point.errors.dimacs(3), opts.tol / 2)
+      status = 'inner';
+      return;
+    end
+    if toc(started) > opts.max_time
+      status = 'max_time';
+      return;
+    end
+    gradient = point.AP - s.b;
+    gradient_norm = norm(gradient);
+    epsilon = sigma * max(1e-12, min(1e-6, gradient_norm ^ 2));
+    apply = @(d) sigma * (s.A * sdp_jacobian_apply(cones, point.jacobian, full(s.At * d))) + epsilon * d;
+    precondition = @(r) preconditioned(state.factor, r, sigma + epsilon);
+    [d, cg_steps, ~, seconds] = sdp_pcg(apply, precondition, -gradient, min(0.05, gradient_norm), ...
+                                        limits.cg);
+    clock = sdp_clock(clock, 'kxtrisubst', seconds);
+    counts.newton = counts.newton + 1;
+    counts.cg = counts.cg + cg_steps;
+    rule.steps = rule.steps + 1;
+    if opts.adapt
+      started_rule = tic;
+      [rule.sigma, rule.low_count, rule.high_count] = kxnewton_inner_penalty_adapt( ...
+          rule.sigma, rule.low_count, rule.high_count, rule.steps, point.errors.dimacs(1), point.errors.dimacs(3), ...
+          opts.tol);
+      clock = sdp_clock(clock, 'kxnewton_inner_penalty_adapt', toc(started_rule));
+    end
+    slope = gradient' * d;
+    if ~(slope < 0)
+      status = 'failed';
+      return;
+    end
+    accepted = false;
+    alpha = 1;
+    for trial = 1:backtracks
+      [candidate, clock] = evaluate(state, x, y + alpha * d, sigma, clock);
+      counts.line_search = counts.line_search + 1;
+      % phi's change, formed from the difference of the projections: phi
+      % itself is too large near the solution to show a small decrease.
+      change = -alpha * (s.b' * d) + ((candidate.x - point.x)' * (candidate.x + point.x)) / (2 * sigma);
+      if change <= armijo * alpha * slope
+        accepted = true;
+        break;
+      end
+      alpha = alpha / 2;
+    end
+    if ~accepted
+      status = 'failed';
+      return;
+    end
+    y = y + alpha * d;
+    point = candidate;
+  end
+end
+
+% P, its Jacobian and the six errors at y.
+function [point, clock] = evaluate(state, x, y, sigma, clock)
+  s = state.s;
+  w = x + sigma * (full(s.At * y) - s.c);
+  [P, D, point.jacobian, clock] = sdp_cone_derivative(state.cones, w, clock);
+  point.y = y;
+  point.x = P;
+  point.z = D / sigma;
+  point.AP = s.A * P;
+  [point.errors, ~, clock] = sdp_errors(s, state.norms, P, y, point.z, point.AP, (P - x) / sigma, clock);
+end
+
+function [p, seconds] = preconditioned(factor, r, scale)
+  [p, seconds] = sdp_normal_solve(factor, r);
+  p = p / scale;
+end
