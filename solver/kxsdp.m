@@ -50,8 +50,9 @@ function [x, y, info] = kxsdp(varargin)
 %     the number of earlier entries) and tuned at every Newton step by
 %     kxnewton_inner_penalty_adapt (fed the primal and dual residuals of
 %     the Newton iterate as its measures A and B, opts.tol as the
-%     reference); an inner problem with no descent restarts sigma by
-%     kxnewton_inner_penalty_restart. After three such failures in a row
+%     reference); each new multiplier restarts the inner solver, and sigma
+%     with it by kxnewton_inner_penalty_restart (the same ratio, regime
+%     -1), as does an inner problem with no descent. After three such failures in a row
 %     the solve returns to a splitting phase, its sigma restarted by
 %     kxnewton_split_penalty_restart (the same ratio), with a longer stall
 %     window before the next hand-over.

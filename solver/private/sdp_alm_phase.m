@@ -7,8 +7,10 @@ function [state, status, counts] = sdp_alm_phase(state, opts, started, limits)
 % Newton iterate's primal residual (measure A, which the inner solve
 % drives down) and dual one (measure B, which a larger sigma drives down),
 % against the reference opts.tol: every fifth step it rises while the dual
-% residual lags and falls while the primal one does; the next inner
-% problem takes the result. An inner solve that fails (no
+% residual lags and falls while the primal one does. Each new multiplier
+% restarts the inner solver, its sigma by kxnewton_inner_penalty_restart
+% from that result and the residuals' ratio (the dual residual lagging
+% raises it by half, up to 10000). An inner solve that fails (no
 % descent) keeps x and restarts sigma by kxnewton_inner_penalty_restart
 % from the point's residual ratio (the primal one lagging halves sigma and
 % its cap). status: 'solved', 'max_time', or 'stalled' after
@@ -55,7 +57,12 @@ function [state, status, counts] = sdp_alm_phase(state, opts, started, limits)
       status = inner;
       return;
     end
-    sigma = rule.sigma;
+    % A new multiplier restarts the inner solver: its sigma, from what the
+    % Newton steps made of it, moves on by the residuals' ratio.
+    started_rule = tic;
+    sigma = kxnewton_inner_penalty_restart(rule.sigma, residuals(1) / max(residuals(2), realmin), -1, 0);
+    state.clock = sdp_clock(state.clock, 'kxnewton_inner_penalty_restart', toc(started_rule));
+    rule.sigma = sigma;
   end
   state.sigma = sigma;
 end

@@ -48,7 +48,7 @@ function [point, status, counts, rule, clock] = sdp_ssn(state, x, y, sigma, opts
     epsilon = sigma * max(1e-12, min(1e-6, gradient_norm ^ 2));
     apply = @(d) sigma * (s.A * sdp_jacobian_apply(cones, point.jacobian, full(s.At * d))) + epsilon * d;
     precondition = @(r) preconditioned(state.factor, r, sigma + epsilon);
-    [d, cg_steps, ~, seconds] = sdp_pcg(apply, precondition, -gradient, min(0.05, gradient_norm), ...
+    [d, cg_steps, ~, seconds] = sdp_pcg(apply, precondition, -gradient, min(0.1, sqrt(gradient_norm)), ...
                                         limits.cg);
     clock = sdp_clock(clock, 'kxtrisubst', seconds);
     counts.newton = counts.newton + 1;
