@@ -12,9 +12,8 @@ function [point, status, counts, rule, clock] = sdp_ssn(state, x, y, sigma, opts
 % Jacobian of the projection at w (SDP_CONE_DERIVATIVE), by conjugate
 % gradients preconditioned with sigma A A' (the system at J = I), then a
 % backtracking line search on phi. status: 'solved' (every error at most
-% opts.tol), 'inner' (the primal residual is at most limits.inner_share
-% times the dual one, or below opts.tol / 2: the inner problem is solved
-% well enough for the multiplier step), 'failed' (no descent: the line
+% opts.tol), 'inner' (the primal residual is small enough for the
+% multiplier step, INNER_TARGET), 'failed' (no descent: the line
 % search or conjugate gradients gave out), 'limit' (limits.newton steps),
 % 'max_time'.
 % Every Newton step also calls kxnewton_inner_penalty_adapt on RULE (the
@@ -35,7 +34,7 @@ function [point, status, counts, rule, clock] = sdp_ssn(state, x, y, sigma, opts
       status = 'solved';
       return;
     end
-    if point.errors.dimacs(1) <= max(limits.inner_share * point.errors.dimacs(3), opts.tol / 2)
+    if point.errors.dimacs(1) <= inner_target(point.errors.dimacs, opts.tol, limits.inner_share)
       status = 'inner';
       return;
     end
@@ -86,6 +85,18 @@ function [point, status, counts, rule, clock] = sdp_ssn(state, x, y, sigma, opts
     end
     y = y + alpha * d;
     point = candidate;
+  end
+end
+
+% How small the primal residual must be for the multiplier step: a share
+% of the dual residual, or half the tolerance once that is met. While the
+% gap is the one error left, a hundredth of the tolerance: with a large y
+% the gap is mostly y'(A x - b), which only a smaller primal residual
+% closes.
+function target = inner_target(dimacs, tol, share)
+  target = max(share * dimacs(3), tol / 2);
+  if abs(dimacs(5)) > tol && max(dimacs([1 3])) <= tol
+    target = tol / 100;
   end
 end
 
