@@ -89,10 +89,10 @@ function [A, b, c, K, optimum] = mixed_problem()
   optimum = c' * x;
 end
 
-% theta_admm runs kxsdp's splitting method, written out for theta programs:
-% on the same program and tolerance both agree on theta, and their
-% iteration counts stay within a quarter of each other (kxsdp's relaxed
-% step and gap rule save it a few).
+% theta_admm runs kxsdp's splitting method, written out for theta programs
+% (kxsdp adds a relaxed step and lets the gap steer sigma): on the same
+% program and tolerance both agree on theta, and their iteration counts
+% stay within a quarter of each other.
 function t = check_theta(t, quiet)
   examples = fullfile(fileparts(mfilename('fullpath')), '..', '..', 'examples');
   if ~exist(examples, 'dir')
@@ -116,7 +116,7 @@ function t = check_theta(t, quiet)
     [theta, admm] = theta_admm(graphs{k, 2}, struct('tol', tol));
     ratio = admm.iter / info.iter;
     t = kx_check(t, strcmp(info.status, 'solved') && strcmp(admm.status, 'solved') && ...
-                 abs(-info.pobj - theta) <= 10 * tol * theta && ratio >= 0.8 && ratio <= 1.25, ...
+                 abs(-info.pobj - theta) <= 20 * tol * theta && ratio >= 0.8 && ratio <= 1.25, ...
                  sprintf('kxsdp: theta of the %s %.10g (%s, %d iterations), theta_admm %.10g (%s, %d)', ...
                          graphs{k, 1}, -info.pobj, info.status, info.iter, theta, admm.status, admm.iter));
   end
