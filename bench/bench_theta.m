@@ -7,9 +7,10 @@ function bench_theta(build_dir)
 % too).
 %
 % Every solve runs in a process of its own under a time and a memory cap
-% (SDP_RUN_CAPPED), which also measures its peak resident set (Octave's own
-% included for theta_admm and kxsdp). A solve that hits a cap shows as "out
-% of time" or "out of memory". Times are of the solve: theta_admm's and
+% (SDP_RUN_CAPPED). Memory is the peak resident set: SDPA's process's, and
+% for theta_admm and kxsdp their process's during the solve (Octave's own
+% included, reading the problem file not). A solve that hits a cap shows as
+% "out of time" or "out of memory". Times are of the solve: theta_admm's and
 % kxsdp's from inside their process, SDPA's its process's wall clock,
 % reading the file included. Each solver stops by its own measure (relative
 % residuals and gap, normalised differently), so the table also judges

@@ -8,6 +8,8 @@ function kx_theta_run(result_file, problem_file, solver, opts)
 %   iter, time       iterations and seconds of the solve
 %   time_eigen       of them in kxspectral and kxspectral_range
 %   eig_full, eig_partial   calls of each
+%   rss              the process's peak resident set during the solve,
+%                    bytes: reading the file takes more at large n
 %   dimacs           the six DIMACS errors of the pair (x, y), judged alike
 %                    for both solvers, whose own measures differ: on the
 %                    program as kxsdp_read returns it, with z = c - A'y
@@ -20,6 +22,7 @@ function kx_theta_run(result_file, problem_file, solver, opts)
   P = kxsdp_read(problem_file);
   n = P.K.s;
   [rows, cols, coefficients] = find(P.A(2:end, :));
+  reset_peak_memory();
   switch solver
     case 'theta_admm'
       [i, j] = ind2sub([n n], cols);
@@ -33,6 +36,7 @@ function kx_theta_run(result_file, problem_file, solver, opts)
       [x, y, info] = kxsdp(P, opts);
       r.time_eigen = module_time(info, 'kxspectral') + module_time(info, 'kxspectral_range');
   end
+  r.rss = peak_memory();
   r.status = info.status;
   r.theta = -(P.c' * x + P.b' * y) / 2;
   r.iter = info.iter;
@@ -41,6 +45,24 @@ function kx_theta_run(result_file, problem_file, solver, opts)
   r.eig_partial = info.eig_partial;
   r.dimacs = dimacs_errors(P, x, y);
   sdp_write_pairs(result_file, r);
+end
+
+% Linux keeps the peak resident set in /proc/self/status (VmHWM); writing 5
+% to /proc/self/clear_refs resets it to the current size.
+function reset_peak_memory()
+  fid = fopen('/proc/self/clear_refs', 'w');
+  if fid >= 0
+    fprintf(fid, '5');
+    fclose(fid);
+  end
+end
+
+function bytes = peak_memory()
+  bytes = NaN;
+  token = regexp(fileread('/proc/self/status'), 'VmHWM:\s*(\d+)', 'tokens', 'once');
+  if ~isempty(token)
+    bytes = 1024 * str2double(token{1});
+  end
 end
 
 function e = dimacs_errors(P, x, y)
