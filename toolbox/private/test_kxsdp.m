@@ -1,6 +1,6 @@
 function t = test_kxsdp(t)
 % The conic solver on small problems with known answers: each cone kind
-% alone and all together, a theta problem against theta_admm, both kinds of
+% alone and all together, theta programs against theta_admm, both kinds of
 % infeasibility, and each check of bad input.
   if ~solver_reachable()
     fprintf('kxsdp: the solver is not beside the toolbox nor on the path; its checks skipped\n');
@@ -128,24 +128,50 @@ function t = check_newton_finishes(t)
                sprintf('kxsdp: the Lyapunov problem ran %s with %d Newton steps', info.method, info.phases.newton));
 end
 
+% theta_admm runs kxsdp's splitting method, written out for theta programs
+% (kxsdp adds a relaxed step and lets the gap steer sigma): on the same
+% program and tolerance both agree on theta, and their iteration counts
+% stay within a quarter of each other.
 function t = check_theta(t, quiet)
   examples = fullfile(fileparts(mfilename('fullpath')), '..', '..', 'examples');
   if ~exist(examples, 'dir')
-    fprintf('kxsdp: no examples folder beside the toolbox (an installed package); the theta check skipped\n');
+    fprintf('kxsdp: no examples folder beside the toolbox (an installed package); the theta checks skipped\n');
     return;
   end
   addpath(examples);
-  graph = theta_graph('petersen');
-  n = size(graph, 1);
-  [i, j] = find(triu(graph, 1));
+  tol = 1e-8;
+  opts = quiet;
+  opts.tol = tol;
+  opts.method = 'split';
+  graphs = {
+    'Petersen graph',       theta_graph('petersen')
+    '21-cycle',             theta_graph('cycle', 21)
+    'Kneser graph K(7, 3)', theta_graph('kneser', 7, 3)
+    'Paley graph P(61)',    theta_graph('paley', 61)
+  };
+  for k = 1:size(graphs, 1)
+    [A, b, c, K] = theta_program(graphs{k, 2});
+    [~, ~, info] = kxsdp(A, b, c, K, opts);
+    [theta, admm] = theta_admm(graphs{k, 2}, struct('tol', tol));
+    ratio = admm.iter / info.iter;
+    t = kx_check(t, strcmp(info.status, 'solved') && strcmp(admm.status, 'solved') && ...
+                 abs(-info.pobj - theta) <= 20 * tol * theta && ratio >= 0.8 && ratio <= 1.25, ...
+                 sprintf('kxsdp: theta of the %s %.10g (%s, %d iterations), theta_admm %.10g (%s, %d)', ...
+                         graphs{k, 1}, -info.pobj, info.status, info.iter, theta, admm.status, admm.iter));
+  end
+end
+
+% The theta program of the graph with adjacency matrix G in kxsdp's form:
+% min -<J, X>  s.t.  trace(X) = 1,  X(i,j) = 0 for every edge ij,  X psd.
+function [A, b, c, K] = theta_program(G)
+  n = size(G, 1);
+  [i, j] = find(triu(G, 1));
   m = numel(i) + 1;
   A = sparse([ones(1, n), repmat(2:m, 1, 2)], [sub2ind([n n], 1:n, 1:n), sub2ind([n n], i, j)', ...
              sub2ind([n n], j, i)'], [ones(1, n), 0.5 * ones(1, 2 * numel(i))], m, n * n);
-  [~, ~, info] = kxsdp(A, [1; zeros(m - 1, 1)], -ones(n * n, 1), struct('s', n), quiet);
-  theta = theta_admm(graph, struct('tol', 1e-9));
-  t = kx_check(t, strcmp(info.status, 'solved') && abs(-info.pobj - theta) <= 1e-5 * theta, ...
-               sprintf('kxsdp: theta of the Petersen graph %.10g (%s), theta_admm %.10g', -info.pobj, ...
-                       info.status, theta));
+  b = [1; zeros(m - 1, 1)];
+  c = -ones(n * n, 1);
+  K = struct('s', n);
 end
 
 function t = check_bad_input(t)
