@@ -102,10 +102,11 @@ bench: build
 	@$(bench_theta)
 	@$(bench_sdp)
 
-# Lovasz theta of Paley graphs up to q = 1009 by theta_admm and by SDPA, each
-# solve capped in time and memory; bench/bench_theta.m names the settings
-# (KX_THETA_Q, KX_THETA_TIME, KX_THETA_MEMORY, ...). The full run takes about
-# half an hour, SDPA most of it.
+# Lovasz theta by theta_admm, kxsdp and SDPA, on Paley graphs up to q = 1009
+# and SDPLIB's theta1-6, each solve capped in time and memory;
+# bench/bench_theta.m names the settings (KX_THETA_Q, KX_THETA_TIME,
+# KX_THETA_MEMORY, ...). The full run takes more than half an hour, SDPA most
+# of it.
 bench_theta = octave-cli --no-gui --no-window-system --quiet --no-history --eval "addpath('bench'); bench_theta('$(BUILD)')"
 bench-theta: build
 	@$(bench_theta)
