@@ -1,16 +1,17 @@
 function bench_sdp(build_dir)
 % BENCH_SDP  kxsdp's methods beside the interior-point solvers users pick
-% today on the public test sets: SDPLIB (SDPA files), the DIMACS set (SeDuMi files) and
-% the Lovasz theta programs of Paley graphs. `make bench-sdp` runs it
-% (`make bench` too):
+% today on the public test sets: SDPLIB (SDPA files), the DIMACS set
+% (SeDuMi files) and the Lovasz theta programs of Paley graphs. `make
+% bench-sdp` runs it (`make bench` too):
 %
 %   octave-cli --no-gui --quiet --no-history --eval "addpath('bench'); bench_sdp('build')"
 %
 % kxsdp runs as three solvers: kxsdp (its default, opts.method = 'auto'),
-% kxsdp_split ('split') and kxsdp_newton ('newton'). The peers are Debian's: SDPA, CSDP and DSDP on the SDPA files (SDPLIB,
-% the Paley graphs, and the DIMACS files without second-order cones, written
-% in SDPA's form; files with free variables are skipped), CVXOPT's conelp on
-% the DIMACS files with second-order cones. Every solve runs in a process of
+% kxsdp_split ('split') and kxsdp_newton ('newton'). The peers are Debian's:
+% SDPA, CSDP and DSDP on the SDPA files (SDPLIB, the Paley graphs, and the
+% DIMACS files without second-order cones, written in SDPA's form; files
+% with free variables are skipped), CVXOPT's conelp on the DIMACS files with
+% second-order cones. Every solve runs in a process of
 % its own under a time cap (timeout) and a memory cap (ulimit -v) with the
 % same number of threads, its wall clock and peak resident set measured by
 % /usr/bin/time; one solve at a time. A solve that hits a cap shows as "out
@@ -48,8 +49,8 @@ function bench_sdp(build_dir)
 %   KX_SDP_FRESH    1: solve again what the results folder holds             0
 %   KX_SDP_KEPT     1: solve nothing; the tables of what the results folder   0
 %                   holds for the same solvers, whatever its caps and
-%                   threads ("not run" where it holds nothing), e.g. after runs with different
-%                   KX_SDP_THREADS or in several processes
+%                   threads ("not run" where it holds nothing), e.g.
+%                   after runs in several processes or with other threads
 %   KX_SDP_PLOT     a copy of the profile's PNG                              none
 % e.g. KX_SDP_ONLY="theta1 truss1 control1 hinf1 nb" KX_SDP_TIME=60 make bench-sdp
   s = settings(build_dir);
