@@ -1,15 +1,17 @@
 function bench_sdp(build_dir)
-% BENCH_SDP  kxsdp beside the interior-point solvers users pick today on the
-% public test sets: SDPLIB (SDPA files), the DIMACS set (SeDuMi files) and
-% the Lovasz theta programs of Paley graphs. `make bench-sdp` runs it
-% (`make bench` too):
+% BENCH_SDP  kxsdp's methods beside the interior-point solvers users pick
+% today on the public test sets: SDPLIB (SDPA files), the DIMACS set
+% (SeDuMi files) and the Lovasz theta programs of Paley graphs. `make
+% bench-sdp` runs it (`make bench` too):
 %
 %   octave-cli --no-gui --quiet --no-history --eval "addpath('bench'); bench_sdp('build')"
 %
-% The peers are Debian's: SDPA, CSDP and DSDP on the SDPA files (SDPLIB,
-% the Paley graphs, and the DIMACS files without second-order cones, written
-% in SDPA's form; files with free variables are skipped), CVXOPT's conelp on
-% the DIMACS files with second-order cones. Every solve runs in a process of
+% kxsdp runs as three solvers: kxsdp (its default, opts.method = 'auto'),
+% kxsdp_split ('split') and kxsdp_newton ('newton'). The peers are Debian's:
+% SDPA, CSDP and DSDP on the SDPA files (SDPLIB, the Paley graphs, and the
+% DIMACS files without second-order cones, written in SDPA's form; files
+% with free variables are skipped), CVXOPT's conelp on the DIMACS files with
+% second-order cones. Every solve runs in a process of
 % its own under a time cap (timeout) and a memory cap (ulimit -v) with the
 % same number of threads, its wall clock and peak resident set measured by
 % /usr/bin/time; one solve at a time. A solve that hits a cap shows as "out
@@ -17,15 +19,17 @@ function bench_sdp(build_dir)
 % read as failed. Time is reading the file and solving (SDP_SOLVE). Each
 % result is kept in the results folder and reused by the next run (unless
 % KX_SDP_FRESH=1) while the solver is the same (the peer's package version;
-% for kxsdp the contents of solver/ and of the plug-ins): a finished one
-% while it fits the caps, any other under the same caps.
+% for every kxsdp run the contents of solver/ and of the plug-ins): a
+% finished one while it fits the caps, any other under the same caps.
 %
-% One table (printed, and written to BUILD/bench/sdp_table.md): per solver
-% time and memory, status, and the error of its objective against the
-% published value (SDP_OBJECTIVE_ERROR); kxsdp's iterations, also with sigma
-% held fixed (opts.adapt = false, opts.balance = false), its share of time
-% in the modules and its eigen calls. The counts at the foot; a performance
-% profile (SDP_PROFILE) in BUILD/bench/sdp_profile.png.
+% Two tables (printed, and written to BUILD/bench/sdp_table.md). The first
+% (SDP_ROW): per solver time and memory, status, and the error of its
+% objective against the published value (SDP_OBJECTIVE_ERROR). The second
+% (SDP_KXSDP_ROW): per kxsdp run its iterations and time, also with sigma
+% held fixed (opts.adapt = false, opts.balance = false), its Newton and CG
+% steps, its share of time in the modules and its eigen calls. The counts
+% at the foot (SDP_COUNT_LINES); a performance profile (SDP_PROFILE) in
+% BUILD/bench/sdp_profile.png.
 %
 % Settings, from the environment ('none' for a folder or the primes: no
 % such instances):
@@ -35,13 +39,18 @@ function bench_sdp(build_dir)
 %   KX_SDP_PALEY    the primes q of the Paley graphs                         257 401 601
 %   KX_SDP_ONLY     the instances whose name a word of it matches whole      all
 %                   as a regular expression, e.g. "theta[1-3] truss.* nb"
-%   KX_SDP_SOLVERS  some of kxsdp sdpa csdp dsdp cvxopt                      all
-%   KX_SDP_FIXED    1: kxsdp also with sigma held fixed                      1
+%   KX_SDP_SOLVERS  some of kxsdp kxsdp_split kxsdp_newton sdpa csdp dsdp    all
+%                   cvxopt
+%   KX_SDP_FIXED    1: each kxsdp run also with sigma held fixed             1
 %   KX_SDP_TIME     time cap per solve, seconds                              600
 %   KX_SDP_MEMORY   memory cap per solve, GB                                 16
 %   KX_SDP_THREADS  OpenMP and OpenBLAS threads per solve                    nproc
 %   KX_SDP_RESULTS  the results folder                                       BUILD/bench/sdp
 %   KX_SDP_FRESH    1: solve again what the results folder holds             0
+%   KX_SDP_KEPT     1: solve nothing; the tables of what the results folder   0
+%                   holds for the same solvers, whatever its caps and
+%                   threads ("not run" where it holds nothing), e.g.
+%                   after runs in several processes or with other threads
 %   KX_SDP_PLOT     a copy of the profile's PNG                              none
 % e.g. KX_SDP_ONLY="theta1 truss1 control1 hinf1 nb" KX_SDP_TIME=60 make bench-sdp
   s = settings(build_dir);
@@ -54,39 +63,54 @@ function bench_sdp(build_dir)
 
   out = preface(s, numel(instances));
   print_lines(out);
-  count = numel(s.solvers);
-  summary = struct('ran', zeros(1, count), 'solved', zeros(1, count), 'right', zeros(1, count));
-  times = zeros(0, count);
+  main = {};
+  detail = {};
+  rows = struct('ran', {}, 'taken', {}, 'solved', {}, 'right', {}, 'time', {});
+  infeasible = false(0, 1);
   for instance = instances
     results = struct();
     for solver = s.runs
       results.(solver{1}) = result(s, instance, solver{1});
     end
     match = strcmp({pub.set}, instance.kind) & strcmp({pub.name}, instance.name);
-    [cells, names, row] = sdp_row(instance, pub(match), results, s.solvers, s.fixed);
-    lines = {};
-    if isempty(times)
-      lines = {table_line(names), regexprep(table_line(names), '[^|]+', '---:')};
-    end
-    lines{end + 1} = table_line(cells);
-    print_lines(lines);
-    out = [out lines];
-    times(end + 1, :) = row.time;
-    for field = {'ran', 'solved', 'right'}
-      summary.(field{1}) = summary.(field{1}) + row.(field{1});
+    [cells, names, rows(end + 1)] = sdp_row(instance, pub(match), results, s.solvers);
+    [main, added] = with_row(main, names, cells);
+    print_lines(added);
+    infeasible(end + 1, 1) = any(match) && ~strcmp(pub(match).status, 'solved');
+    if ~isempty(s.kxsdp)
+      [cells, names] = sdp_kxsdp_row(instance, results, s.kxsdp, s.fixed);
+      detail = with_row(detail, names, cells);
     end
   end
-  foot = foot_lines(s, summary);
+  out = [out main];
+  if ~isempty(detail)
+    out = [out {'', 'The kxsdp runs: iterations and time with the penalty rules and with sigma held fixed,', ...
+                'Newton and CG steps, share of time in the modules, eigen calls (kxspectral / kxspectral_range).', ...
+                ''} detail];
+    print_lines([{''} detail]);
+  end
+  foot = [{''} sdp_count_lines(s.solvers, {instances.kind}, infeasible, rows)];
   print_lines(foot);
   out = [out foot];
   write_lines(s.table, out);
   fprintf('\ntable: %s\n', s.table);
-  if ~isempty(times)
-    legend_names = arrayfun(@(k) sprintf('%s (%d run)', sdp_solver_name(s.solvers{k}), summary.ran(k)), ...
-                            1:count, 'UniformOutput', false);
-    sdp_profile(times, legend_names, s.time_cap, [{s.plot} s.plot_copy]);
+  if ~isempty(rows)
+    ran = sum(vertcat(rows.ran), 1);
+    legend_names = arrayfun(@(k) sprintf('%s (%d run)', sdp_solver_name(s.solvers{k}), ran(k)), ...
+                            1:numel(s.solvers), 'UniformOutput', false);
+    sdp_profile(vertcat(rows.time), legend_names, s.time_cap, [{s.plot} s.plot_copy]);
     fprintf('profile: %s\n', strjoin([{s.plot} s.plot_copy], ', '));
   end
+end
+
+% LINES with the markdown row of CELLS, after a header of NAMES when it is
+% the first; ADDED the lines added.
+function [lines, added] = with_row(lines, names, cells)
+  added = {table_line(cells)};
+  if isempty(lines)
+    added = [{table_line(names), regexprep(table_line(names), '[^|]+', '---:')} added];
+  end
+  lines = [lines added];
 end
 
 function s = settings(build_dir)
@@ -108,7 +132,7 @@ function s = settings(build_dir)
     s.paley = [];
   end
   s.only = getenv('KX_SDP_ONLY');
-  known = {'kxsdp', 'sdpa', 'csdp', 'dsdp', 'cvxopt'};
+  known = {'kxsdp', 'kxsdp_split', 'kxsdp_newton', 'sdpa', 'csdp', 'dsdp', 'cvxopt'};
   s.solvers = known;
   if ~isempty(strtrim(getenv('KX_SDP_SOLVERS')))
     s.solvers = strsplit(strtrim(lower(getenv('KX_SDP_SOLVERS'))));
@@ -117,15 +141,20 @@ function s = settings(build_dir)
   if ~isempty(unknown)
     error('bench_sdp: unknown solver %s in KX_SDP_SOLVERS (known: %s)', unknown{1}, strjoin(known, ' '));
   end
-  s.fixed = kx_setting('KX_SDP_FIXED', 1) && any(strcmp(s.solvers, 'kxsdp'));
+  s.kxsdp = s.solvers(~cellfun(@isempty, cellfun(@sdp_kxsdp_variant, s.solvers, 'UniformOutput', false)));
+  s.fixed = kx_setting('KX_SDP_FIXED', 1) && ~isempty(s.kxsdp);
   s.runs = s.solvers;
   if s.fixed
-    s.runs{end + 1} = 'kxsdp_fixed';
+    s.runs = [s.runs strcat(s.kxsdp, '_fixed')];
   end
   s.packages = struct('sdpa', 'sdpa', 'csdp', 'coinor-csdp', 'dsdp', 'dsdp', 'cvxopt', 'python3-cvxopt');
-  % Kept as words, which the results files read back as text.
-  s.code = struct('kxsdp', ['md5 ' kxsdp_fingerprint(s)]);
-  s.code.kxsdp_fixed = s.code.kxsdp;
+  % Kept as words, which the results files read back as text; every kxsdp
+  % run has the same code.
+  s.code = struct();
+  fingerprint = ['md5 ' kxsdp_fingerprint(s)];
+  for run = [s.kxsdp strcat(s.kxsdp, '_fixed')]
+    s.code.(run{1}) = fingerprint;
+  end
   for peer = fieldnames(s.packages)'
     s.versions.(peer{1}) = package_version(s.packages.(peer{1}));
     s.code.(peer{1}) = sprintf('%s %s', s.packages.(peer{1}), s.versions.(peer{1}));
@@ -139,6 +168,7 @@ function s = settings(build_dir)
   end
   s.results = kx_absolute_path(s.results);
   s.fresh = kx_setting('KX_SDP_FRESH', 0);
+  s.kept = kx_setting('KX_SDP_KEPT', 0);
   s.table = fullfile(s.build, 'bench', 'sdp_table.md');
   s.plot = fullfile(s.build, 'bench', 'sdp_profile.png');
   s.plot_copy = {};
@@ -158,6 +188,16 @@ function r = result(s, instance, solver)
   end
   stem = fullfile(s.results, sprintf('%s-%s.%s', instance.kind, instance.name, solver));
   file = [stem '.txt'];
+  if s.kept
+    r.outcome = 'not run';
+    if exist(file, 'file')
+      kept = sdp_read_pairs(file);
+      if isfield(kept, 'code') && strcmp(kept.code, s.code.(solver))
+        r = kept;
+      end
+    end
+    return;
+  end
   if ~s.fresh && exist(file, 'file')
     r = sdp_read_pairs(file);
     if reusable(r, s, solver)
@@ -205,24 +245,19 @@ function lines = preface(s, count)
     end
   end
   lines = {sprintf('Solvers: %s; the peers Debian''s, with their default parameters.', ...
-                   strjoin([s.solvers(strcmp(s.solvers, 'kxsdp')) names], ', ')), ...
-           sprintf('%d instances; caps per solve: %g s, %g GB; %d threads each.', ...
-                   count, s.time_cap, s.memory_cap, s.threads), ...
+                   strjoin([s.kxsdp names], ', ')), ...
+           caps_line(s, count), ...
            'Time: reading the file and solving; memory: peak resident set. Error: of the objective against', ...
            'the published value (relative; absolute where it is 0), "mismatch" where a success disagrees.', ...
-           'SDPA, CSDP and DSDP read the SDPA files, CVXOPT the files with second-order cones. kxsdp:', ...
-           'iterations, also with sigma held fixed; share of time in the modules; eigen calls (kxspectral /', ...
-           'kxspectral_range).', ''};
+           'SDPA, CSDP and DSDP read the SDPA files, CVXOPT the files with second-order cones.', ''};
 end
 
-function lines = foot_lines(s, summary)
-  lines = {'', 'Solved: by the solver''s own status, an infeasible problem when it says so; right answer: the', ...
-           'published objective, to its digits, or infeasibility.', '', ...
-           '| solver | instances run | solved | right answer |', ...
-           '| --- | ---: | ---: | ---: |'};
-  for k = 1:numel(s.solvers)
-    lines{end + 1} = sprintf('| %s | %d | %d | %d |', sdp_solver_name(s.solvers{k}), summary.ran(k), ...
-                             summary.solved(k), summary.right(k));
+function line = caps_line(s, count)
+  if s.kept
+    line = sprintf('%d instances; the results as kept, with the caps and threads each solve ran with.', count);
+  else
+    line = sprintf('%d instances; caps per solve: %g s, %g GB; %d threads each.', count, s.time_cap, ...
+                   s.memory_cap, s.threads);
   end
 end
 
@@ -245,10 +280,12 @@ function write_lines(file, lines)
 end
 
 % What kxsdp's results depend on: the files of solver/ and of the plug-in
-% folder, as one checksum of their contents.
+% folder, as one checksum of their contents, each folder's files in the
+% order of their names within it (so a copy elsewhere has the same).
 function text = kxsdp_fingerprint(s)
-  [~, text] = system(sprintf('find %s %s -type f -print0 | LC_ALL=C sort -z | xargs -0 cat 2>/dev/null | md5sum', ...
-                             sdp_shell_quote(s.solver_dir), sdp_shell_quote(s.plugins)));
+  contents = 'find . -type f -print0 | LC_ALL=C sort -z | xargs -0 cat 2>/dev/null';
+  [~, text] = system(sprintf('(cd %s && %s; cd %s && %s) | md5sum', sdp_shell_quote(s.solver_dir), contents, ...
+                             sdp_shell_quote(s.plugins), contents));
   text = strtok(text);
 end
 

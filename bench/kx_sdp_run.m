@@ -10,6 +10,8 @@ function kx_sdp_run(result_file, problem_file, plugin_dir, solver_dir, opts)
 %   solve_time   kxsdp's own time; modules: the part of it in the modules,
 %                module_<name> each module's
 %   eig_full, eig_partial   calls of kxspectral and kxspectral_range
+%   method       what ran ('split' or 'split+newton'); phase_<name> each
+%                count of info.phases (split, outer, newton, cg, alm_phases)
 % Warnings about a solve that ends unsolved would only repeat the status.
   addpath(plugin_dir, solver_dir);
   warning('off', 'all');
@@ -32,5 +34,9 @@ function kx_sdp_run(result_file, problem_file, plugin_dir, solver_dir, opts)
   end
   r.eig_full = info.eig_full;
   r.eig_partial = info.eig_partial;
+  r.method = info.method;
+  for name = fieldnames(info.phases)'
+    r.(['phase_' name{1}]) = info.phases.(name{1});
+  end
   sdp_write_pairs(result_file, r);
 end

@@ -1,40 +1,38 @@
-function [cells, names, summary] = sdp_row(instance, pub, results, solvers, fixed)
-% SDP_ROW  One row of bench_sdp's table: the cells, the column names (the
-% same for every row), and a summary for the counts and the profile.
+function [cells, names, summary] = sdp_row(instance, pub, results, solvers)
+% SDP_ROW  One row of bench_sdp's main table: the cells, the column names
+% (the same for every row), and a summary for the counts and the profile.
 %   INSTANCE  an entry of SDP_INSTANCES; PUB its entry of SDP_PUBLISHED
 %             (empty when none)
 %   RESULTS   a struct with a field per solver (SDP_SOLVE's results, or
 %             just an outcome: '-' for a solver that does not take the
 %             instance's file, or why it was skipped)
-%   SOLVERS   the solvers of the table, in order; FIXED: kxsdp also ran
-%             with sigma held fixed (results.kxsdp_fixed)
+%   SOLVERS   the solvers of the table, in order
 % Per solver: time and peak memory, status and the objective's error
 % against the published value, marked "mismatch" when a solve that claims
-% success disagrees with it (SDP_OBJECTIVE_ERROR); for kxsdp also its
-% iterations, those with sigma fixed, the share of its time in the modules
-% and its eigen calls (full / partial). The note flags a published value
-% that every solver that solved the problem contradicts, when at least two
-% did and they agree (the value they agree on in the published value's own
-% sign and scale), and instances skipped for free variables.
-% SUMMARY has, per solver: ran, solved (by its own status; an infeasible
-% problem when it says so), right (the published answer) and time (Inf
-% unless solved).
+% success disagrees with it (SDP_OBJECTIVE_ERROR). The kxsdp runs' own
+% figures are SDP_KXSDP_ROW's. The note flags a published value that every
+% solver that solved the problem contradicts, when at least two did and they
+% agree (the value they agree on in the published value's own sign and
+% scale), and instances skipped for free variables.
+% SUMMARY has, per solver: ran, taken (the solver takes the instance's
+% file), solved (by its own status; an infeasible problem when it says so),
+% right (the published answer) and time (Inf unless solved).
   AGREE = 1e-5;
-  label = struct('sdplib', 'SDPLIB', 'dimacs', 'DIMACS', 'paley', 'Paley');
   names = {'instance', 'set', 'n', 'm', 'published'};
-  cells = {instance.name, label.(instance.kind), sprintf('%d', instance.n), sprintf('%d', instance.m), '-'};
+  cells = {instance.name, sdp_set_name(instance.kind), sprintf('%d', instance.n), sprintf('%d', instance.m), '-'};
   if ~isempty(pub)
     cells{5} = pub.text;
   end
   count = numel(solvers);
-  summary = struct('ran', false(1, count), 'solved', false(1, count), 'right', false(1, count), ...
-                   'time', Inf(1, count));
+  summary = struct('ran', false(1, count), 'taken', false(1, count), 'solved', false(1, count), ...
+                   'right', false(1, count), 'time', Inf(1, count));
   agreeing = [];
   skipped = false;
   for k = 1:count
     r = results.(solvers{k});
     ended = strcmp(r.outcome, 'ok');
     summary.ran(k) = isfield(r, 'wall');
+    summary.taken(k) = ~strcmp(r.outcome, '-') && ~strncmp(r.outcome, 'skipped', 7);
     summary.solved(k) = ended && any(strcmp(r.status, {'solved', 'primal_infeasible', 'dual_infeasible'}));
     [error_text, summary.right(k)] = judged(r, pub, summary.solved(k));
     if summary.solved(k)
@@ -45,16 +43,6 @@ function [cells, names, summary] = sdp_row(instance, pub, results, solvers, fixe
     end
     names = [names {sdp_solver_name(solvers{k}), 'status', 'error'}];
     cells = [cells {time_text(r), status_text(r), error_text}];
-    if strcmp(solvers{k}, 'kxsdp')
-      names = [names {'iterations'}];
-      cells = [cells {iterations_text(r)}];
-      if fixed
-        names = [names {'fixed sigma iterations'}];
-        cells = [cells {iterations_text(results.kxsdp_fixed)}];
-      end
-      names = [names {'in modules', 'eig calls'}];
-      cells = [cells modules_text(r)];
-    end
     skipped = skipped || strncmp(r.outcome, 'skipped', 7);
   end
   notes = {};
@@ -122,22 +110,5 @@ function text = status_text(r)
   text = r.outcome;
   if strcmp(r.outcome, 'ok')
     text = strrep(r.status, '_', ' ');
-  end
-end
-
-function text = iterations_text(r)
-  text = status_text(r);
-  if strcmp(r.outcome, 'ok')
-    text = sprintf('%d', r.iter);
-    if ~strcmp(r.status, 'solved')
-      text = sprintf('%d (%s)', r.iter, strrep(r.status, '_', ' '));
-    end
-  end
-end
-
-function cells = modules_text(r)
-  cells = {'-', '-'};
-  if strcmp(r.outcome, 'ok')
-    cells = {sprintf('%.0f%%', 100 * r.modules / r.solve_time), sprintf('%d / %d', r.eig_full, r.eig_partial)};
   end
 end

@@ -1,6 +1,6 @@
 function r = sdp_solve(s, instance, solver, log_file)
-% SDP_SOLVE  One solve of bench_sdp: SOLVER ('kxsdp', 'kxsdp_fixed', 'sdpa',
-% 'csdp', 'dsdp' or 'cvxopt') on INSTANCE (SDP_INSTANCES) in a process of its
+% SDP_SOLVE  One solve of bench_sdp: SOLVER (a kxsdp run that
+% SDP_KXSDP_VARIANT names, 'sdpa', 'csdp', 'dsdp' or 'cvxopt') on INSTANCE (SDP_INSTANCES) in a process of its
 % own under the caps of the settings S (SDP_RUN_CAPPED), its output in
 % LOG_FILE. R has the fields of SDP_RUN_CAPPED and, for a run that ended,
 % in the convention of the instance's file:
@@ -16,11 +16,15 @@ function r = sdp_solve(s, instance, solver, log_file)
   result_file = fullfile(s.work, [solver '.result']);
   delete_if_there(log_file);
   delete_if_there(result_file);
+  [method, fixed] = sdp_kxsdp_variant(solver);
+  if ~isempty(method)
+    solver = 'kxsdp';
+  end
   switch solver
-    case {'kxsdp', 'kxsdp_fixed'}
-      opts = 'struct(''verbose'', 0)';
-      if strcmp(solver, 'kxsdp_fixed')
-        opts = 'struct(''verbose'', 0, ''adapt'', false, ''balance'', false)';
+    case 'kxsdp'
+      opts = sprintf('struct(''verbose'', 0, ''method'', ''%s'')', method);
+      if fixed
+        opts = [opts(1:end - 1) ', ''adapt'', false, ''balance'', false)'];
       end
       % Octave stopped by the time cap would save its workspace: not here.
       code = sprintf(['sigterm_dumps_octave_core(false); crash_dumps_octave_core(false); addpath(%s); ' ...

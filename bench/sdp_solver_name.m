@@ -1,8 +1,9 @@
 function name = sdp_solver_name(solver)
-% SDP_SOLVER_NAME  How bench_sdp's tables name SOLVER: kxsdp as it is, the
-% peers in capitals (SDPA, CSDP, DSDP, CVXOPT).
+% SDP_SOLVER_NAME  How bench_sdp's tables name SOLVER: the kxsdp runs as
+% they are (kxsdp, kxsdp_split, ...), the peers in capitals (SDPA, CSDP,
+% DSDP, CVXOPT).
   name = upper(solver);
-  if strcmp(solver, 'kxsdp')
+  if ~isempty(sdp_kxsdp_variant(solver))
     name = solver;
   end
 end

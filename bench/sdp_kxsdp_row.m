@@ -1,0 +1,62 @@
+function [cells, names] = sdp_kxsdp_row(instance, results, variants, fixed)
+% SDP_KXSDP_ROW  One row of bench_sdp's table of the kxsdp runs: the cells
+% and the column names (the same for every row).
+%   INSTANCE  an entry of SDP_INSTANCES
+%   RESULTS   a struct with a field per run (SDP_SOLVE's results)
+%   VARIANTS  the kxsdp runs of the table (SDP_KXSDP_VARIANT), in order
+%   FIXED     each also ran with sigma held fixed (results.<variant>_fixed)
+% Per run: iterations and time under the penalty and balancing rules, the
+% same with sigma held fixed (what the rules buy), for the Newton-type
+% methods their Newton and conjugate-gradient steps ("split only" when the
+% solve never handed over), the share of the time in the modules and the
+% eigen calls (full / partial).
+  names = {'instance', 'set'};
+  cells = {instance.name, sdp_set_name(instance.kind)};
+  for k = 1:numel(variants)
+    variant = variants{k};
+    r = results.(variant);
+    names{end + 1} = [variant ' iterations'];
+    cells{end + 1} = iterations_text(r);
+    if fixed
+      names{end + 1} = 'fixed sigma';
+      cells{end + 1} = iterations_text(results.([variant '_fixed']));
+    end
+    if ~strcmp(sdp_kxsdp_variant(variant), 'split')
+      names{end + 1} = 'Newton / CG';
+      cells{end + 1} = newton_text(r);
+    end
+    names{end + 1} = 'in modules, eig calls';
+    cells{end + 1} = modules_text(r);
+  end
+end
+
+% Iterations and time of a run that ended, with its status unless solved;
+% why it did not end otherwise.
+function text = iterations_text(r)
+  if ~strcmp(r.outcome, 'ok')
+    text = r.outcome;
+    return;
+  end
+  text = sprintf('%d, %s', r.iter, kx_duration(r.time));
+  if ~strcmp(r.status, 'solved')
+    text = sprintf('%s (%s)', text, strrep(r.status, '_', ' '));
+  end
+end
+
+function text = newton_text(r)
+  text = '-';
+  if ~strcmp(r.outcome, 'ok')
+    return;
+  end
+  text = 'split only';
+  if ~strcmp(r.method, 'split')
+    text = sprintf('%d / %d', r.phase_newton, r.phase_cg);
+  end
+end
+
+function text = modules_text(r)
+  text = '-';
+  if strcmp(r.outcome, 'ok')
+    text = sprintf('%.0f%%, %d / %d', 100 * r.modules / r.solve_time, r.eig_full, r.eig_partial);
+  end
+end
