@@ -2,21 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "corpus.h"
 
 namespace kxcross {
-
-const std::vector<std::string> kBitExactModules = {"kxfrobenius",
-                                                   "kxlorentz",
-                                                   "kxtrisubst",
-                                                   "kxnewton_balance",
-                                                   "kxsplit_balance",
-                                                   "kxnewton_split_penalty_adapt",
-                                                   "kxsplit_penalty_adapt",
-                                                   "kxnewton_inner_penalty_adapt",
-                                                   "kxnewton_split_penalty_restart",
-                                                   "kxnewton_inner_penalty_restart"};
 
 namespace {
 
@@ -293,14 +283,15 @@ Call one_call(Rng &r, const std::string &module) {
   if (module == "kxsplit_penalty_adapt") return penalty_adapt(r, module, false);
   if (module == "kxnewton_inner_penalty_adapt") return inner_adapt(r);
   if (module == "kxnewton_split_penalty_restart") return split_restart(r);
-  return inner_restart(r);
+  if (module == "kxnewton_inner_penalty_restart") return inner_restart(r);
+  throw std::invalid_argument("no calls of " + module + " are generated (tests/crosscheck/generate.cpp)");
 }
 
 }  // namespace
 
-void generate(std::ostream &out, uint64_t seed, size_t per_module) {
+void generate(std::ostream &out, uint64_t seed, size_t per_module, const std::vector<std::string> &modules) {
   Rng r(seed);
-  for (const std::string &module : kBitExactModules)
+  for (const std::string &module : modules)
     for (size_t k = 0; k < per_module; ++k) out << write_call(one_call(r, module)) << '\n';
 }
 

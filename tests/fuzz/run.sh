@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Fuzzes every module (or those named), several at once, each from the seed
-# corpus plus what earlier runs in BUILD_FUZZ found. Prints the executions of
-# each module and exits non-zero when any input broke a promise; the input is
-# kept in BUILD_FUZZ/fuzz/artifacts/<module>/.
+# Fuzzes every module of toolbox/private/kx_modules.txt (or those named),
+# several at once, each from the seed corpus plus what earlier runs in
+# BUILD_FUZZ found. Prints the executions of each module and exits non-zero
+# when any input broke a promise; the input is kept in
+# BUILD_FUZZ/fuzz/artifacts/<module>/.
 #
 #   FUZZ_SECONDS=60 tests/fuzz/run.sh BUILD_FUZZ [module...]
 #   FUZZ_RUNS=1000000 tests/fuzz/run.sh BUILD_FUZZ [module...]   (a count of executions instead)
@@ -11,9 +12,7 @@ build=$(cd "$1" && pwd)
 shift
 modules=("$@")
 if [ ${#modules[@]} -eq 0 ]; then
-  modules=(kxfrobenius kxspectral kxspectral_range kxlorentz kxtrisubst kxnewton_balance kxsplit_balance
-           kxnewton_split_penalty_adapt kxsplit_penalty_adapt kxnewton_inner_penalty_adapt
-           kxnewton_split_penalty_restart kxnewton_inner_penalty_restart)
+  mapfile -t modules < <("$(dirname "$0")/../../scripts/list-modules.sh")
 fi
 work=$build/fuzz
 "$build/tests/fuzz/kx_fuzz_seeds" "$work/seeds"
