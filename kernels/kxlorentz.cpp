@@ -295,7 +295,7 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   const bool summed = sum_sizes(mxGetPr(dims), count, &n, &negative);
   const mxArray *v = prhs[IN_V];
   if (!summed || n < 0 || static_cast<uint64_t>(n) != mxGetM(v))
-    mexErrMsgTxt("kxlorentz: dim not compatible.");
+    mexErrMsgTxt("kxlorentz: dim not compatible.");  // verbatim (kx_mex.h)
   // With no negative size no block ends before it starts, so every block
   // lies inside 0 … n-1.
   if (negative) kx::fail(kLabel, "block sizes must not be negative.");

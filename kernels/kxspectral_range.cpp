@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char *kLabel = "kxspectral_select";
+constexpr const char *kLabel = "kxspectral_select";  // verbatim (kx_mex.h), not the module's name
 enum { IN_A = 0, IN_LO, IN_HI, IN_OPTS, IN_COUNT };
 enum { OUT_Z = 0, OUT_W, OUT_M, OUT_INFO };
 
@@ -82,6 +82,7 @@ int64_t select_eigenpairs(const char *jobz, const char *range, const double *a, 
 }  // namespace
 
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+  // Verbatim (kx_mex.h): "output argument." in the singular.
   if (nrhs > 4) mexErrMsgTxt("kxspectral_select: requires at most 4 input arguments.");
   if (nlhs > 4) mexErrMsgTxt("kxspectral_select: requires at most 4 output argument.");
   if (nrhs < 1) kx::fail(kLabel, "requires 4 input arguments.");
