@@ -25,7 +25,7 @@ fi
 
 fuzz_one() {
   local m=$1
-  mkdir -p "$work/corpus/$m" "$work/artifacts/$m"
+  mkdir -p "$work/corpus/$m" "$work/artifacts/$m" "$work/seeds/$m"
   if KX_NUM_THREADS=1 KX_FUZZ_MODULE=$m "$build/tests/fuzz/kx_fuzz" "${limit[@]}" -max_len=2048 -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$work/artifacts/$m/" \
       "$work/corpus/$m" "$work/seeds/$m" > "$work/$m.log" 2>&1; then
