@@ -15,11 +15,14 @@ enum { IN_DIMS = 0, IN_V };
 enum { OUT_Y = 0 };
 
 // Cones of up to kLargestShort entries are projected without a branch on
-// where each lies, by code made for their size; each larger cone pays one
-// branch on its case, then a plain loop scales, copies or clears its tail.
-// Where the processor has two-lane registers, lorentz_lanes.h projects runs
-// of short cones first, up to its own limit.
-constexpr int64_t kLargestShort = 8;
+// where each lies; each larger cone pays one branch on its case, then a
+// plain loop scales, copies or clears its tail. Past four entries the branch
+// costs less than picking every entry, even where the cases mix. Runs of
+// cones of up to kLargestUnrolled entries get code made for their size.
+// Where the processor has two-lane registers, lorentz_lanes.h takes runs of
+// cones first, with its own limit for short ones.
+constexpr int64_t kLargestShort = 4;
+constexpr int64_t kLargestUnrolled = 8;
 // Long cones are summed this many side by side: their chains of additions
 // are independent, so the processor overlaps them.
 constexpr int kChains = 4;
@@ -206,13 +209,13 @@ void project_long_cones(const double *u, double *y, int64_t len, int64_t count) 
 }
 
 // A run of count cones of len ≥ 2 entries each (Len > 0: len == Len). Where
-// the processor has two-lane registers, they take the cones they can from
-// the start of the run; the rest go one by one.
+// the processor has two-lane registers (lorentz_lanes.h), they take the
+// cones they can from the start of the run; the rest go one by one.
 template <int64_t Len>
 void project_cones(const double *u, double *y, int64_t len, int64_t count) {
   int64_t done = 0;
 #if KX_LORENTZ_LANES
-  done = kxlanes::project_short_run<Len, project_short_cones<Len>>(u, y, len, count);
+  done = kxlanes::project_cones<Len, project_short_cones<Len>, project_long_cone>(u, y, len, count);
 #endif
   u += done * len;
   y += done * len;
@@ -230,7 +233,7 @@ void project_half_lines(const double *u, double *y, int64_t count) {
 
 // count cones of len entries each, back to back.
 void project_run(const double *u, double *y, int64_t len, int64_t count) {
-  static_assert(kLargestShort == 8, "one case per short size");
+  static_assert(kLargestUnrolled == 8, "one case per unrolled size");
   switch (len) {
     case 0:
       return;
@@ -256,10 +259,14 @@ void project_run(const double *u, double *y, int64_t len, int64_t count) {
 }
 
 // How many of the count ≥ 1 sizes at dims, from the first on, equal the
-// first.
+// first: four compared a step, then one by one.
 int64_t run_length(const double *dims, int64_t count) {
+  const double size = dims[0];
   int64_t run = 1;
-  while (run < count && dims[run] == dims[0]) ++run;
+  for (; run + 4 <= count; run += 4)
+    if (!((dims[run] == size) & (dims[run + 1] == size) & (dims[run + 2] == size) & (dims[run + 3] == size)))
+      break;
+  while (run < count && dims[run] == size) ++run;
   return run;
 }
 

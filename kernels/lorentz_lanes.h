@@ -1,11 +1,12 @@
-// kxlorentz's short cones in SSE2's two-lane registers, which every x86-64
-// processor has: runs of cones of up to kLargestPaired entries two at a time,
-// one per lane, and longer short cones kChains at a time. Each lane does the
-// operations of kxlorentz.cpp's portable path in the same order, each
-// correctly rounded, and picks its results through comparison masks that are
-// false for NaN as the portable comparisons are: the results are the same
-// bits (the cross-build check compares the two paths). KX_LORENTZ_LANES
-// tells kxlorentz.cpp whether this layer exists; KX_PORTABLE builds without it.
+// kxlorentz's runs of cones in SSE2's two-lane registers, which every x86-64
+// processor has: cones of up to kLargestPaired entries two at a time, one
+// per lane, longer short cones kChains at a time, and the sums of squares of
+// long cones kChains at a time. Each lane does the operations of
+// kxlorentz.cpp's portable path in the same order, each correctly rounded,
+// and picks its results through comparison masks that are false for NaN as
+// the portable comparisons are: the results are the same bits (the
+// cross-build check compares the two paths). KX_LORENTZ_LANES tells
+// kxlorentz.cpp whether this layer exists; KX_PORTABLE builds without it.
 #pragma once
 
 #if (defined(__SSE2__) || defined(_M_X64)) && !defined(KX_PORTABLE)
@@ -18,9 +19,11 @@
 
 namespace kxlanes {
 
-// Runs of cones of up to kLargestShort entries are projected here, those
-// of up to kLargestPaired entries two at a time, the others kChains at a
-// time. What a run leaves over goes the portable way.
+// Cones of up to kLargestShort entries are projected here without a branch
+// on where each lies, those of up to kLargestPaired entries two at a time,
+// the others kChains at a time. Longer ones branch on their case: where the
+// cases mix, that costs less than picking every entry. What a run leaves
+// over goes the portable way.
 constexpr int64_t kLargestShort = 16;
 constexpr int64_t kLargestPaired = 6;
 // Batches are summed this many side by side, two chains per register: their
@@ -30,6 +33,8 @@ constexpr int kChains = 8;
 // The portable path's projection of count cones of len entries one by one,
 // where a pair's sum of squares overflowed.
 using ConesOneByOne = void (*)(const double *u, double *y, int64_t len, int64_t count);
+// The portable path's projection of one long cone from its sum of squares.
+using LongCone = void (*)(const double *x, double *y, int64_t len, double ss);
 
 // The values at p and q as lanes 0 and 1, and back.
 inline __m128d load_lanes(const double *p, const double *q) { return _mm_loadh_pd(_mm_load_sd(p), q); }
@@ -220,15 +225,29 @@ int64_t project_pairs(const double *u, double *y, int64_t len, int64_t count) {
   return 2 * pairs;
 }
 
-// The entry: a run of count cones of len ≥ 2 entries (Len > 0: len ==
-// Len), as many as the lanes take. Returns the number of cones projected,
-// from the first on; none when the cones are longer than kLargestShort.
-template <int64_t Len, ConesOneByOne one_by_one>
-int64_t project_short_run(const double *u, double *y, int64_t len, int64_t count) {
+// Long cones kChains at a time: their sums of squares side by side, then
+// each cone by the portable path. Returns the number of cones projected
+// (count rounded down to a multiple of kChains).
+template <LongCone long_cone>
+int64_t project_long_batches(const double *u, double *y, int64_t len, int64_t count) {
+  const int64_t batches = count / kChains;
+  for (int64_t b = 0; b < batches; ++b, u += kChains * len, y += kChains * len) {
+    double ss[kChains];
+    sum_chains<0>(u, len, ss);
+    for (int k = 0; k < kChains; ++k) long_cone(u + k * len, y + k * len, len, ss[k]);
+  }
+  return batches * kChains;
+}
+
+// The entry: a run of count cones of len ≥ 2 entries (Len > 0: len == Len),
+// as many as the lanes take. Returns the number of cones projected, from the
+// first on.
+template <int64_t Len, ConesOneByOne one_by_one, LongCone long_cone>
+int64_t project_cones(const double *u, double *y, int64_t len, int64_t count) {
   if (Len > 0) len = Len;
   if (len <= kLargestPaired) return project_pairs<Len, one_by_one>(u, y, len, count);
   if (len <= kLargestShort) return project_batches<Len, one_by_one>(u, y, len, count);
-  return 0;
+  return project_long_batches<long_cone>(u, y, len, count);
 }
 
 }  // namespace kxlanes
