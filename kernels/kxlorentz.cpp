@@ -16,12 +16,12 @@ enum { OUT_Y = 0 };
 
 // Cones of up to kLargestShort entries are projected without a branch on
 // where each lies; each larger cone pays one branch on its case, then a
-// plain loop scales, copies or clears its tail. Past four entries the branch
+// plain loop scales, copies or clears its tail. Past five entries the branch
 // costs less than picking every entry, even where the cases mix. Runs of
 // cones of up to kLargestUnrolled entries get code made for their size.
 // Where the processor has two-lane registers, lorentz_lanes.h takes runs of
 // cones first, with its own limit for short ones.
-constexpr int64_t kLargestShort = 4;
+constexpr int64_t kLargestShort = 5;
 constexpr int64_t kLargestUnrolled = 8;
 // Long cones are summed this many side by side: their chains of additions
 // are independent, so the processor overlaps them.
@@ -259,14 +259,10 @@ void project_run(const double *u, double *y, int64_t len, int64_t count) {
 }
 
 // How many of the count ≥ 1 sizes at dims, from the first on, equal the
-// first: four compared a step, then one by one.
+// first.
 int64_t run_length(const double *dims, int64_t count) {
-  const double size = dims[0];
   int64_t run = 1;
-  for (; run + 4 <= count; run += 4)
-    if (!((dims[run] == size) & (dims[run + 1] == size) & (dims[run + 2] == size) & (dims[run + 3] == size)))
-      break;
-  while (run < count && dims[run] == size) ++run;
+  while (run < count && dims[run] == dims[0]) ++run;
   return run;
 }
 
