@@ -1,6 +1,8 @@
 // The cone projection and the triangular substitution called through the
 // standalone host, beside the bare loop that touches the same memory: read
-// every input value once and write a freshly allocated y once.
+// every input value once and write a freshly allocated y once. kxlorentz
+// runs twice: as built, and with its portable path forced, as on every
+// processor without two-lane registers.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,9 +22,12 @@ constexpr size_t kTriangleOrder = 100000;
 constexpr size_t kEntriesPerColumn = 10;  // about 10^6 stored values in all
 
 const kxhost::Plugin &plugin(const std::string &module) {
-  static kxhost::Plugin lorentz(std::string(KX_PLUGIN_DIR) + "/kxlorentz.mex");
-  static kxhost::Plugin trisubst(std::string(KX_PLUGIN_DIR) + "/kxtrisubst.mex");
-  return module == "kxlorentz" ? lorentz : trisubst;
+  static const kxhost::Plugin lorentz(std::string(KX_PLUGIN_DIR) + "/kxlorentz.mex");
+  static const kxhost::Plugin lorentz_portable(std::string(KX_BENCH_PLUGIN_DIR) + "/kxlorentz_portable.mex");
+  static const kxhost::Plugin trisubst(std::string(KX_PLUGIN_DIR) + "/kxtrisubst.mex");
+  if (module == "kxlorentz") return lorentz;
+  if (module == "kxlorentz_portable") return lorentz_portable;
+  return trisubst;
 }
 
 std::vector<double> normal_values(size_t n, unsigned seed) {
@@ -79,11 +84,15 @@ void call(benchmark::State &state, const std::string &module, const std::vector<
   }
 }
 
-void BM_lorentz_call(benchmark::State &state) {
+void lorentz_call(benchmark::State &state, const std::string &module) {
   const Cones c = cones_of_size(static_cast<size_t>(state.range(0)));
-  call(state, "kxlorentz", {c.dims.get(), c.v.get()});
+  call(state, module, {c.dims.get(), c.v.get()});
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(c.n));
 }
+
+void BM_lorentz_call(benchmark::State &state) { lorentz_call(state, "kxlorentz"); }
+
+void BM_lorentz_portable_call(benchmark::State &state) { lorentz_call(state, "kxlorentz_portable"); }
 
 // A floor of kxlorentz over the same memory: every cone's entries copied, the
 // head first passed through head_of (the cone's head and first tail entry).
@@ -160,14 +169,15 @@ void BM_trisubst_limit(benchmark::State &state) {
 
 }  // namespace
 
-BENCHMARK(BM_lorentz_call)->ArgName("cone_size")->Arg(3)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_lorentz_limit)->ArgName("cone_size")->Arg(3)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_lorentz_limit_sqrt_and_division)
-    ->ArgName("cone_size")
-    ->Arg(3)
-    ->Arg(10)
-    ->Arg(1000)
-    ->Unit(benchmark::kMicrosecond);
+// Every size up to a few past the longest short cone of either path, and two long ones.
+void cone_sizes(benchmark::internal::Benchmark *b) {
+  b->ArgName("cone_size")->DenseRange(2, 20)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_lorentz_call)->Apply(cone_sizes);
+BENCHMARK(BM_lorentz_portable_call)->Apply(cone_sizes);
+BENCHMARK(BM_lorentz_limit)->Apply(cone_sizes);
+BENCHMARK(BM_lorentz_limit_sqrt_and_division)->Apply(cone_sizes);
 BENCHMARK(BM_trisubst_call)->ArgName("sparse_b")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_trisubst_limit)->Unit(benchmark::kMicrosecond);
 

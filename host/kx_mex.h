@@ -1,6 +1,14 @@
 // What every module includes: the host's MEX API and the small vocabulary of
 // argument helpers the modules share. Header-only: each plug-in compiles in
 // its own copy, and no plug-in links against another.
+//
+// A module's messages are part of its interface: the help files list them
+// and callers match them. They stay exactly as they are, also where one
+// reads like a slip: a label that is not the module's name
+// (kxspectral_select, kxbalance, kxpenalty_adapt, kxnewton_penalty_restart),
+// a leading blank (" kxpenalty_adapt: must have 3 output"), no full stop,
+// "3 output argument." in the singular. Do not correct them; where such a
+// text stands, a comment says "verbatim".
 #pragma once
 
 #include <cstdint>

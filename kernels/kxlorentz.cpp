@@ -6,14 +6,7 @@
 #include <limits>
 
 #include "kx_mex.h"
-
-// Every x86-64 processor has SSE2: there pairs of short cones share its
-// two-lane registers. Elsewhere the portable loop alone runs; the cross-build
-// check compares the two bit for bit.
-#if defined(__SSE2__) || defined(_M_X64)
-#define KX_LORENTZ_PAIRS 1
-#include <emmintrin.h>
-#endif
+#include "lorentz_lanes.h"
 
 namespace {
 
@@ -22,22 +15,17 @@ enum { IN_DIMS = 0, IN_V };
 enum { OUT_Y = 0 };
 
 // Cones of up to kLargestShort entries are projected without a branch on
-// where each lies, those of up to kLargestUnrolled by code made for their
-// size. Each larger cone pays one branch on its case, then a plain loop
-// scales, copies or clears its tail. With two-lane registers, runs of cones
-// of up to kLargestPaired entries go two at a time, longer short cones in
-// batches of kChains.
+// where each lies; each larger cone pays one branch on its case, then a
+// plain loop scales, copies or clears its tail. Past five entries the branch
+// costs less than picking every entry, even where the cases mix. Runs of
+// cones of up to kLargestUnrolled entries get code made for their size.
+// Where the processor has two-lane registers, lorentz_lanes.h takes runs of
+// cones first, with its own limit for short ones.
+constexpr int64_t kLargestShort = 5;
 constexpr int64_t kLargestUnrolled = 8;
-constexpr int64_t kLargestShort = 16;
-constexpr int64_t kLargestPaired = 6;
-// Batches of short cones and long cones are summed this many side by side:
-// their chains of additions are independent, so the processor overlaps them
-// (two per register where it has two lanes).
-#ifdef KX_LORENTZ_PAIRS
-constexpr int kChains = 8;
-#else
+// Long cones are summed this many side by side: their chains of additions
+// are independent, so the processor overlaps them.
 constexpr int kChains = 4;
-#endif
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -166,249 +154,18 @@ void project_short_cones(const double *u, double *y, int64_t len, int64_t count)
   }
 }
 
-#ifdef KX_LORENTZ_PAIRS
-// The values at p and q as lanes 0 and 1, and back.
-__m128d load_lanes(const double *p, const double *q) { return _mm_loadh_pd(_mm_load_sd(p), q); }
-
-void store_lanes(double *p, double *q, __m128d v) {
-  _mm_storel_pd(p, v);
-  _mm_storeh_pd(q, v);
-}
-
-// scaled where the lanes of scale are set, kept where those of copy are,
-// +0 where neither is.
-__m128d pick_lanes(__m128d scaled, __m128d kept, __m128d scale, __m128d copy) {
-  return _mm_or_pd(_mm_and_pd(scale, scaled), _mm_and_pd(copy, kept));
-}
-
-#endif
-
-// The sums of squares of kChains tails (cones of len entries back to back
-// at u), each in storage order, the chains interleaved and held in named
-// variables, which the compiler keeps in registers.
-#ifdef KX_LORENTZ_PAIRS
-template <int64_t Len>
-void sum_chains(const double *u, int64_t len, double *ss) {
-  if (Len > 0) len = Len;
-  static_assert(kChains == 8, "four registers of two chains");
-  const double *u1 = u + len, *u2 = u1 + len, *u3 = u2 + len, *u4 = u3 + len, *u5 = u4 + len, *u6 = u5 + len,
-               *u7 = u6 + len;
-  __m128d s01 = _mm_setzero_pd(), s23 = s01, s45 = s01, s67 = s01;
-  for (int64_t i = 1; i < len; ++i) {
-    const __m128d x01 = load_lanes(u + i, u1 + i), x23 = load_lanes(u2 + i, u3 + i);
-    const __m128d x45 = load_lanes(u4 + i, u5 + i), x67 = load_lanes(u6 + i, u7 + i);
-    s01 = _mm_add_pd(s01, _mm_mul_pd(x01, x01));
-    s23 = _mm_add_pd(s23, _mm_mul_pd(x23, x23));
-    s45 = _mm_add_pd(s45, _mm_mul_pd(x45, x45));
-    s67 = _mm_add_pd(s67, _mm_mul_pd(x67, x67));
-  }
-  _mm_storeu_pd(ss, s01);
-  _mm_storeu_pd(ss + 2, s23);
-  _mm_storeu_pd(ss + 4, s45);
-  _mm_storeu_pd(ss + 6, s67);
-}
-#else
-template <int64_t Len>
-void sum_chains(const double *u, int64_t len, double *ss) {
-  if (Len > 0) len = Len;
-  static_assert(kChains == 4, "four named chains");
-  const double *u1 = u + len, *u2 = u1 + len, *u3 = u2 + len;
-  double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
-  for (int64_t i = 1; i < len; ++i) {
-    s0 = s0 + u[i] * u[i];
-    s1 = s1 + u1[i] * u1[i];
-    s2 = s2 + u2[i] * u2[i];
-    s3 = s3 + u3[i] * u3[i];
-  }
-  ss[0] = s0;
-  ss[1] = s1;
-  ss[2] = s2;
-  ss[3] = s3;
-}
-#endif
-
-#ifdef KX_LORENTZ_PAIRS
-// The tail x[1 … len-1] of one cone picked into y, f, scale and copy the
-// same in both lanes: two entries a step, then the odd one.
-template <int64_t Len>
-void pick_tail(const double *x, double *y, int64_t len, __m128d f, __m128d scale, __m128d copy) {
-  if (Len > 0) len = Len;
-  int64_t i = 1;
-  for (; i + 2 <= len; i += 2) {
-    const __m128d v = _mm_loadu_pd(x + i);
-    _mm_storeu_pd(y + i, pick_lanes(_mm_mul_pd(v, f), v, scale, copy));
-  }
-  if (i < len) {
-    const __m128d v = _mm_load_sd(x + i);
-    _mm_store_sd(y + i, pick_lanes(_mm_mul_pd(v, f), v, scale, copy));
-  }
-}
-
-// The tail x[1 … len-1] of one cone scaled by f (the same in both lanes)
-// into y: two entries a step, then the odd one.
-template <int64_t Len>
-void scale_lane_tail(const double *x, double *y, int64_t len, __m128d f) {
-  if (Len > 0) len = Len;
-  int64_t i = 1;
-  for (; i + 2 <= len; i += 2) _mm_storeu_pd(y + i, _mm_mul_pd(_mm_loadu_pd(x + i), f));
-  if (i < len) _mm_store_sd(y + i, _mm_mul_pd(_mm_load_sd(x + i), f));
-}
-
-// The head a = (t + r)·0.5 of a cone outside both cones, lane by lane.
-__m128d head_lanes(__m128d t, __m128d r) { return _mm_mul_pd(_mm_add_pd(t, r), _mm_set1_pd(0.5)); }
-
-// Lane by lane, all ones where the cone lies outside both cones: r > |t|
-// (false for NaN, as the scalar comparison).
-__m128d outside_lanes(__m128d t, __m128d r) { return _mm_cmpgt_pd(r, _mm_andnot_pd(_mm_set1_pd(-0.0), t)); }
-
-// Whether either lane's sum of squares overflowed to Inf.
-bool any_overflowed(__m128d ss) { return _mm_movemask_pd(_mm_cmpeq_pd(ss, _mm_set1_pd(kInf))) != 0; }
-
-// A cone's factor and masks (see project_short_cones), one cone per lane.
-struct LanePicks {
-  __m128d f, scale, copy;
-};
-
-// The two cones at u and u + len with tail norms r, lane by lane as
-// outside() and project_short_cones: their heads picked into y and
-// y + len, their factors and masks returned for their tails.
-LanePicks pick_heads(const double *u, double *y, int64_t len, __m128d r) {
-  const __m128d t = load_lanes(u, u + len);
-  const __m128d a = head_lanes(t, r), f = _mm_div_pd(a, r);
-  const __m128d scale = outside_lanes(t, r);
-  const __m128d copy = _mm_andnot_pd(scale, _mm_cmpge_pd(t, _mm_setzero_pd()));
-  store_lanes(y, y + len, pick_lanes(a, t, scale, copy));
-  return {f, scale, copy};
-}
-
-// project_short_cones on the two cones at u and u + len, one per lane of
-// their sums of squares ss and tail norms r: the same operations in the
-// same order, each correctly rounded in either lane, and the same picks
-// through the comparison masks (false for NaN, as the comparisons there).
-// Each cone's factor and masks are then spread over both lanes for its
-// tail. A pair with an overflowed sum goes to the portable loop.
-template <int64_t Len>
-void project_lane_pair(const double *u, double *y, int64_t len, __m128d ss, __m128d r) {
-  if (Len > 0) len = Len;
-  if (any_overflowed(ss)) return project_short_cones<Len>(u, y, len, 2);
-  const LanePicks p = pick_heads(u, y, len, r);
-  pick_tail<Len>(u, y, len, _mm_unpacklo_pd(p.f, p.f), _mm_unpacklo_pd(p.scale, p.scale),
-                 _mm_unpacklo_pd(p.copy, p.copy));
-  pick_tail<Len>(u + len, y + len, len, _mm_unpackhi_pd(p.f, p.f), _mm_unpackhi_pd(p.scale, p.scale),
-                 _mm_unpackhi_pd(p.copy, p.copy));
-}
-
-// The two cones at u and u + len when both lie outside both cones, with
-// tail norms r: project_lane_pair with nothing to pick.
-template <int64_t Len>
-void scale_lane_pair(const double *u, double *y, int64_t len, __m128d r) {
-  if (Len > 0) len = Len;
-  const __m128d a = head_lanes(load_lanes(u, u + len), r), f = _mm_div_pd(a, r);
-  store_lanes(y, y + len, a);
-  scale_lane_tail<Len>(u, y, len, _mm_unpacklo_pd(f, f));
-  scale_lane_tail<Len>(u + len, y + len, len, _mm_unpackhi_pd(f, f));
-}
-
-// The tail norms r of kChains cones (len entries each, back to back at u)
-// from their sums of squares ss; true when every one lies outside both
-// cones (r > |t|) with a finite sum.
-bool all_outside(const double *u, int64_t len, const double *ss, double *r) {
-  const __m128d inf = _mm_set1_pd(kInf);
-  __m128d outside = _mm_cmpeq_pd(inf, inf);  // all ones
-  for (int k = 0; k < kChains; k += 2) {
-    const __m128d s = _mm_loadu_pd(ss + k), rk = _mm_sqrt_pd(s);
-    const __m128d t = load_lanes(u + k * len, u + (k + 1) * len);
-    outside = _mm_and_pd(outside, _mm_andnot_pd(_mm_cmpeq_pd(s, inf), outside_lanes(t, rk)));
-    _mm_storeu_pd(r + k, rk);
-  }
-  return _mm_movemask_pd(outside) == 3;
-}
-
-// kChains cones at a time: their sums of squares side by side, then two by
-// two, each pair's square roots and divisions overlapping the next pair's.
-// A batch lying wholly outside both cones (for cones of this size, the
-// usual case when heads and tails are alike in scale) is scaled with
-// nothing to pick: one branch per batch, not per cone. Returns the number
-// of cones projected (count rounded down to a multiple of kChains).
-template <int64_t Len>
-int64_t project_short_batches(const double *u, double *y, int64_t len, int64_t count) {
-  if (Len > 0) len = Len;
-  const int64_t batches = count / kChains;
-  for (int64_t b = 0; b < batches; ++b, u += kChains * len, y += kChains * len) {
-    double ss[kChains], r[kChains];
-    sum_chains<Len>(u, len, ss);
-    if (all_outside(u, len, ss, r)) {
-      for (int k = 0; k < kChains; k += 2)
-        scale_lane_pair<Len>(u + k * len, y + k * len, len, _mm_loadu_pd(r + k));
-    } else {
-      for (int k = 0; k < kChains; k += 2)
-        project_lane_pair<Len>(u + k * len, y + k * len, len, _mm_loadu_pd(ss + k), _mm_loadu_pd(r + k));
-    }
-  }
-  return batches * kChains;
-}
-
-// The shortest cones two at a time, one per lane, each entry picked as it
-// is loaded: the same operations in the same order as project_lane_pair.
-// Their batches seldom lie wholly outside both cones, and spreading each
-// cone's factor and masks over both lanes costs more than it saves on
-// tails this short. Returns the number of cones projected (count rounded
-// down to even).
-template <int64_t Len>
-int64_t project_short_pairs(const double *u, double *y, int64_t len, int64_t count) {
-  if (Len > 0) len = Len;
-  const int64_t pairs = count / 2;
-  for (int64_t p = 0; p < pairs; ++p, u += 2 * len, y += 2 * len) {
-    __m128d ss = _mm_setzero_pd();
-    for (int64_t i = 1; i < len; ++i) {
-      const __m128d x = load_lanes(u + i, u + len + i);
-      ss = _mm_add_pd(ss, _mm_mul_pd(x, x));
-    }
-    if (any_overflowed(ss)) {
-      project_short_cones<Len>(u, y, len, 2);
-      continue;
-    }
-    const LanePicks picks = pick_heads(u, y, len, _mm_sqrt_pd(ss));
-    for (int64_t i = 1; i < len; ++i) {
-      const __m128d x = load_lanes(u + i, u + len + i);
-      store_lanes(y + i, y + len + i, pick_lanes(_mm_mul_pd(x, picks.f), x, picks.scale, picks.copy));
-    }
-  }
-  return 2 * pairs;
-}
-#endif
-
-// A run of count short cones of len entries (Len > 0: len == Len): pairs or
-// batches where the processor has two-lane registers, then the rest one by
-// one.
-template <int64_t Len>
-void project_short_run(const double *u, double *y, int64_t len, int64_t count) {
-  int64_t done = 0;
-#ifdef KX_LORENTZ_PAIRS
-  if (len <= kLargestPaired)
-    done = project_short_pairs<Len>(u, y, len, count);
-  else
-    done = project_short_batches<Len>(u, y, len, count);
-#endif
-  project_short_cones<Len>(u + done * len, y + done * len, len, count - done);
-}
-
-// The tail scaled by f. With two-lane registers two entries a step;
-// otherwise fixed-size steps, loaded before stored, so the compiler may use
-// vector instructions whether or not x and y overlap.
+// The tail scaled by f, four entries a step, each loaded into a named
+// variable before any is stored: the compiler may then use vector
+// instructions whether or not x and y overlap.
 void scale_tail(const double *x, double *y, int64_t len, double f) {
   int64_t i = 0;
-#ifdef KX_LORENTZ_PAIRS
-  const __m128d ff = _mm_set1_pd(f);
-  for (; i + 2 <= len; i += 2) _mm_storeu_pd(y + i, _mm_mul_pd(_mm_loadu_pd(x + i), ff));
-#else
-  constexpr int kStep = 8;
-  for (; i + kStep <= len; i += kStep) {
-    double w[kStep];
-    for (int j = 0; j < kStep; ++j) w[j] = x[i + j];
-    for (int j = 0; j < kStep; ++j) y[i + j] = w[j] * f;
+  for (; i + 4 <= len; i += 4) {
+    const double w0 = x[i], w1 = x[i + 1], w2 = x[i + 2], w3 = x[i + 3];
+    y[i] = w0 * f;
+    y[i + 1] = w1 * f;
+    y[i + 2] = w2 * f;
+    y[i + 3] = w3 * f;
   }
-#endif
   for (; i < len; ++i) y[i] = x[i] * f;
 }
 
@@ -427,15 +184,45 @@ void project_long_cone(const double *x, double *y, int64_t len, double ss) {
   }
 }
 
-// Long cones, kChains at a time, then the rest one by one.
+// Long cones, kChains at a time: the sums of squares of their tails, each
+// in storage order, as interleaved chains in named variables (the compiler
+// keeps them in registers). Then the rest one by one.
 void project_long_cones(const double *u, double *y, int64_t len, int64_t count) {
+  static_assert(kChains == 4, "four named chains");
   int64_t c = 0;
   for (; c + kChains <= count; c += kChains) {
-    double ss[kChains];
-    sum_chains<0>(u + c * len, len, ss);
-    for (int k = 0; k < kChains; ++k) project_long_cone(u + (c + k) * len, y + (c + k) * len, len, ss[k]);
+    const double *u0 = u + c * len, *u1 = u0 + len, *u2 = u1 + len, *u3 = u2 + len;
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+    for (int64_t i = 1; i < len; ++i) {
+      s0 = s0 + u0[i] * u0[i];
+      s1 = s1 + u1[i] * u1[i];
+      s2 = s2 + u2[i] * u2[i];
+      s3 = s3 + u3[i] * u3[i];
+    }
+    double *y0 = y + c * len;
+    project_long_cone(u0, y0, len, s0);
+    project_long_cone(u1, y0 + len, len, s1);
+    project_long_cone(u2, y0 + 2 * len, len, s2);
+    project_long_cone(u3, y0 + 3 * len, len, s3);
   }
   for (; c < count; ++c) project_long_cone(u + c * len, y + c * len, len, sum_squares(u + c * len, len));
+}
+
+// A run of count cones of len ≥ 2 entries each (Len > 0: len == Len). Where
+// the processor has two-lane registers (lorentz_lanes.h), they take the
+// cones they can from the start of the run; the rest go one by one.
+template <int64_t Len>
+void project_cones(const double *u, double *y, int64_t len, int64_t count) {
+  int64_t done = 0;
+#if KX_LORENTZ_LANES
+  done = kxlanes::project_cones<Len, project_short_cones<Len>, project_long_cone>(u, y, len, count);
+#endif
+  u += done * len;
+  y += done * len;
+  if (len <= kLargestShort)
+    project_short_cones<Len>(u, y, len, count - done);
+  else
+    project_long_cones(u, y, len, count - done);
 }
 
 // Cones of one entry are half-lines: the tail is empty, r = +0, so an entry
@@ -453,39 +240,29 @@ void project_run(const double *u, double *y, int64_t len, int64_t count) {
     case 1:
       return project_half_lines(u, y, count);
     case 2:
-      return project_short_run<2>(u, y, len, count);
+      return project_cones<2>(u, y, len, count);
     case 3:
-      return project_short_run<3>(u, y, len, count);
+      return project_cones<3>(u, y, len, count);
     case 4:
-      return project_short_run<4>(u, y, len, count);
+      return project_cones<4>(u, y, len, count);
     case 5:
-      return project_short_run<5>(u, y, len, count);
+      return project_cones<5>(u, y, len, count);
     case 6:
-      return project_short_run<6>(u, y, len, count);
+      return project_cones<6>(u, y, len, count);
     case 7:
-      return project_short_run<7>(u, y, len, count);
+      return project_cones<7>(u, y, len, count);
     case 8:
-      return project_short_run<8>(u, y, len, count);
+      return project_cones<8>(u, y, len, count);
     default:
-      if (len <= kLargestShort) return project_short_run<0>(u, y, len, count);
-      return project_long_cones(u, y, len, count);
+      return project_cones<0>(u, y, len, count);
   }
 }
 
-// How many of the count >= 1 sizes at dims, from the first on, equal the
-// first. With two-lane registers four are compared a step, with one branch.
+// How many of the count ≥ 1 sizes at dims, from the first on, equal the
+// first.
 int64_t run_length(const double *dims, int64_t count) {
-  const double size = dims[0];
   int64_t run = 1;
-#ifdef KX_LORENTZ_PAIRS
-  const __m128d s = _mm_set1_pd(size);
-  for (; run + 4 <= count; run += 4) {
-    const __m128d lo = _mm_cmpeq_pd(_mm_loadu_pd(dims + run), s),
-                  hi = _mm_cmpeq_pd(_mm_loadu_pd(dims + run + 2), s);
-    if (_mm_movemask_pd(_mm_and_pd(lo, hi)) != 3) break;
-  }
-#endif
-  while (run < count && dims[run] == size) ++run;
+  while (run < count && dims[run] == dims[0]) ++run;
   return run;
 }
 
@@ -521,7 +298,7 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   const bool summed = sum_sizes(mxGetPr(dims), count, &n, &negative);
   const mxArray *v = prhs[IN_V];
   if (!summed || n < 0 || static_cast<uint64_t>(n) != mxGetM(v))
-    mexErrMsgTxt("kxlorentz: dim not compatible.");
+    mexErrMsgTxt("kxlorentz: dim not compatible.");  // verbatim (kx_mex.h)
   // With no negative size no block ends before it starts, so every block
   // lies inside 0 … n-1.
   if (negative) kx::fail(kLabel, "block sizes must not be negative.");

@@ -48,6 +48,7 @@ void diagonal_pattern(size_t n, mwIndex *ir, mwIndex *jc) {
 }  // namespace
 
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+  // Verbatim (kx_mex.h): "3 output argument." in the singular.
   if (nrhs > 1) mexErrMsgTxt("kxspectral: requires at most 1 input argument.");
   if (nlhs > 3) mexErrMsgTxt("kxspectral: requires at most 3 output argument.");
   if (nrhs < 1) kx::fail(kLabel, "requires 1 input argument.");

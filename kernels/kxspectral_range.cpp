@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char *kLabel = "kxspectral_select";
+constexpr const char *kLabel = "kxspectral_select";  // verbatim (kx_mex.h), not the module's name
 enum { IN_A = 0, IN_LO, IN_HI, IN_OPTS, IN_COUNT };
 enum { OUT_Z = 0, OUT_W, OUT_M, OUT_INFO };
 
@@ -48,11 +48,11 @@ double option(const mxArray *opts, const char *name) {
 
 // Whether the upper triangle of the n-by-n matrix a, diagonal included, holds
 // only finite values. Given NaN or Inf there, dsyevx of the reference LAPACK
-// runs its QR iteration to the limit when all eigenpairs are asked for: a
-// minute at order 1000 (3 s for a finite matrix), growing with the cube of
-// the order, a wait no caller can interrupt. With a value interval, an infinite entry sends an
-// argument error of an inner routine to the host's error handler. So such a
-// matrix never reaches LAPACK.
+// runs its QR iteration to the limit when all eigenpairs are asked for, many
+// times as long as for a finite matrix and growing with the cube of the
+// order: a wait no caller can interrupt. With a value interval, an infinite
+// entry sends an argument error of an inner routine to the host's error
+// handler. So such a matrix never reaches LAPACK.
 bool upper_triangle_is_finite(const double *a, size_t n) {
   for (size_t j = 0; j < n; ++j)
     for (size_t i = 0; i <= j; ++i)
@@ -82,6 +82,7 @@ int64_t select_eigenpairs(const char *jobz, const char *range, const double *a, 
 }  // namespace
 
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+  // Verbatim (kx_mex.h): "output argument." in the singular.
   if (nrhs > 4) mexErrMsgTxt("kxspectral_select: requires at most 4 input arguments.");
   if (nlhs > 4) mexErrMsgTxt("kxspectral_select: requires at most 4 output argument.");
   if (nrhs < 1) kx::fail(kLabel, "requires 4 input arguments.");
@@ -118,9 +119,9 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
   if (nlhs > OUT_INFO) plhs[OUT_INFO] = kx::scalar_out(0.0);
   // An empty matrix selects nothing and has no leading dimension LAPACK accepts.
   if (n == 0) return;
-  // Z is zeroed here, on its huge pages, rather than by the host: the host's
-  // fill of fresh 4 KB pages took 0.3 s at order 4000, where ten eigenpairs
-  // take 0.8 s. LAPACK writes the columns of the eigenvectors it finds.
+  // Z is zeroed here, on its huge pages, rather than by the host, whose fill
+  // of fresh 4 KB pages costs a good part of a call that asks for a few
+  // eigenpairs. LAPACK writes the columns of the eigenvectors it finds.
   std::memset(mxGetPr(plhs[OUT_Z]), 0, n * n * sizeof(double));
 
   int64_t m = 0;

@@ -47,9 +47,9 @@ inline void require_lapack_int(int64_t largest, const char *label) {
 // Asks the kernel to back the whole 2 MB pages inside [p, p + bytes) with
 // huge pages as they are first touched. The eigen buffers of a large order
 // are fresh memory at every call, and each 4 KB page of it costs a fault when
-// LAPACK first writes it: in a virtual machine that came to a quarter of a
-// second per 64 MB, a third of the whole decomposition of order 4000. A hint
-// only; where it is not available or refused, pages stay small.
+// LAPACK first writes it: in a virtual machine a sizeable share of the whole
+// decomposition. A hint only; where it is not available or refused, pages
+// stay small.
 inline void prefer_huge_pages(void *p, size_t bytes) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   constexpr uintptr_t kHugePage = uintptr_t{1} << 21;
@@ -76,9 +76,9 @@ inline mxArray *square_output_to_fill(size_t n) {
 // Scratch of `count` elements of T for LAPACK to fill. LAPACK writes every
 // element of its workspace and copy before it reads it, so the host's zero
 // fill would be a pass over as much memory as the matrix, twice over for
-// dsyevd's workspace, and in fresh pages at large orders: at order 2000 it
-// took longer than the value-only decomposition itself. A count no
-// allocation can hold ends the call as the host's out-of-memory error.
+// dsyevd's workspace, and in fresh pages at large orders, where it can take
+// longer than the value-only decomposition itself. A count no allocation
+// can hold ends the call as the host's out-of-memory error.
 template <typename T>
 T *lapack_scratch(uint64_t count) {
   const size_t bytes = count <= SIZE_MAX / sizeof(T) ? static_cast<size_t>(count) * sizeof(T) : SIZE_MAX;

@@ -34,7 +34,7 @@ enum {
 };
 enum { BAL_OUT_NBAL = 0, BAL_OUT_SCALE1, BAL_OUT_SCALE2, BAL_OUTPUTS };
 
-constexpr const char *kBalanceLabel = "kxbalance";
+constexpr const char *kBalanceLabel = "kxbalance";  // verbatim (kx_mex.h), shared by both modules
 constexpr int32_t kCheckpointPeriod = 203;
 
 // What a rule decides on: the counter (the splitting method's stage), the
@@ -77,6 +77,7 @@ inline void require_data(const mxArray *const prhs[]) {
 // The balancing call: count checks, reading, the rule's decision, outputs.
 inline void run_balance_rule(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[],
                              MeasuresData measures_data, Rebalances rebalances) {
+  // Verbatim (kx_mex.h): "3 output argument." in the singular.
   if (nrhs != BAL_INPUTS) mexErrMsgTxt("kxbalance: requires 10 input arguments.");
   if (nlhs != BAL_OUTPUTS) mexErrMsgTxt("kxbalance: requires 3 output argument.");
   const BalanceArgs args = {truncate_i32(scalar_arg(prhs[BAL_IN_NBAL], kBalanceLabel, "input 1")),

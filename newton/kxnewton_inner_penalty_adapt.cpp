@@ -49,6 +49,7 @@ double adapt(double sigma, double a, double b, double reference) {
 }  // namespace
 
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+  // Verbatim (kx_mex.h), the leading blank included.
   if (nrhs != INPUTS) mexErrMsgTxt(" kxnewton_inner_penalty_adapt: must have 7 input");
   if (nlhs != OUTPUTS) mexErrMsgTxt(" kxnewton_inner_penalty_adapt: must have 3 output");
 

@@ -44,6 +44,7 @@ double restart_sigma(double sigma, double ratio, double regime, double level) {
 }  // namespace
 
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+  // Verbatim (kx_mex.h), the leading blank included.
   if (nrhs != NUM_INPUTS) mexErrMsgTxt(" kxnewton_inner_penalty_restart: must have 4 input");
   if (nlhs != NUM_OUTPUTS) mexErrMsgTxt(" kxnewton_inner_penalty_restart: must have 1 output");
   const double sigma = kx::scalar_arg(prhs[IN_SIGMA], kLabel, "input 1");

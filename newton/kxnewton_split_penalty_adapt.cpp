@@ -18,6 +18,7 @@ constexpr kx::PeriodRow kPeriods[] = {{INT32_MIN, 25}, {250, 50}, {500, 100}};
 
 constexpr kx::VoteRuleTable kRule = {
     8,
+    // Verbatim (kx_mex.h), the leading blank included.
     " kxpenalty_adapt: must have 8 input",
     1.0,   // vote bound on a
     0.05,  // vote bound on b

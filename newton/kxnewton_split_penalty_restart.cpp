@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char *kLabel = "kxnewton_penalty_restart";
+constexpr const char *kLabel = "kxnewton_penalty_restart";  // verbatim (kx_mex.h), not the module's name
 enum { IN_SIGMA = 0, IN_RATIO, NUM_INPUTS };
 enum { OUT_SIGMA = 0, NUM_OUTPUTS };
 
@@ -26,6 +26,7 @@ double restart_factor(double ratio) {
 }  // namespace
 
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+  // Verbatim (kx_mex.h), the leading blank included.
   if (nrhs != NUM_INPUTS) mexErrMsgTxt(" kxnewton_penalty_restart: must have 2 input");
   if (nlhs != NUM_OUTPUTS) mexErrMsgTxt(" kxnewton_penalty_restart: must have 1 output");
   const double sigma = kx::scalar_arg(prhs[IN_SIGMA], kLabel, "input 1");

@@ -152,7 +152,7 @@ constexpr int32_t sample_count(size_t m, size_t n) {
 }
 
 // The host side of both modules.
-constexpr const char *kVoteLabel = "kxpenalty_adapt";
+constexpr const char *kVoteLabel = "kxpenalty_adapt";  // verbatim (kx_mex.h), shared by both modules
 enum { IN_SIGMA = 0, IN_RAISE_VOTES, IN_LOWER_VOTES, IN_ITER, IN_RATIO_A, IN_RATIO_B, IN_RATIO_SAMPLES };
 enum { OUT_SIGMA = 0, OUT_RAISE_VOTES, OUT_LOWER_VOTES, VOTE_OUTPUTS };
 
@@ -162,7 +162,7 @@ enum { OUT_SIGMA = 0, OUT_RAISE_VOTES, OUT_LOWER_VOTES, VOTE_OUTPUTS };
 // once rather than at the first sample-rule boundary.
 inline VoteState read_vote_call(const VoteRuleTable &t, int nlhs, int nrhs, const mxArray *prhs[]) {
   if (nrhs != t.inputs) mexErrMsgTxt(t.input_count_message);
-  if (nlhs != VOTE_OUTPUTS) mexErrMsgTxt(" kxpenalty_adapt: must have 3 output");
+  if (nlhs != VOTE_OUTPUTS) mexErrMsgTxt(" kxpenalty_adapt: must have 3 output");  // verbatim, leading blank
   const mxArray *x = prhs[IN_RATIO_SAMPLES];
   if (mxIsSparse(x)) mexErrMsgTxt("kxpenalty_adapt: 7th input cannot be sparse.");
 

@@ -15,6 +15,7 @@ constexpr kx::PeriodRow kPeriods[] = {{INT32_MIN, 3}, {30, 6}, {60, 12}, {120, 2
 
 constexpr kx::VoteRuleTable kRule = {
     7,
+    // Verbatim (kx_mex.h), the leading blank included.
     " kxpenalty_adapt: must have 7 input",
     0.9,   // vote bound on a
     0.05,  // vote bound on b

@@ -1,14 +1,15 @@
 function kx_make(varargin)
 %KX_MAKE  Builds the kx plug-ins for the running host, MATLAB or Octave.
-%   KX_MAKE builds all twelve plug-ins into the folder of this file, beside
-%   their help files.
+%   KX_MAKE builds the plug-in of every module in the list
+%   private/kx_modules.txt into the folder of this file, beside their help
+%   files.
 %   KX_MAKE(NAME) builds only the module NAME, for example
 %   KX_MAKE('kxlorentz').
 %   KX_MAKE(..., 'outdir', DIR) builds into the folder DIR instead (made
 %   when missing) and copies there the help file of every module it
 %   builds, so that help finds it beside its plug-in, KX_SELFTEST with its
-%   checks, and the solver KXSDP with KXSDP_READ, so that DIR stands on its
-%   own.
+%   checks and the list of modules, and the solver KXSDP with KXSDP_READ,
+%   so that DIR stands on its own.
 %   KX_MAKE(..., 'lapack', L) (Octave) chooses the LAPACK of kxspectral and
 %   kxspectral_range: 'bridge' or 'host', as below.
 %
@@ -49,7 +50,7 @@ function kx_make(varargin)
           fullfile(root, 'host', 'kx_mex.h'));
   end
 
-  modules = module_table();
+  modules = kx_modules();
   if ~isempty(only)
     pick = strcmp(modules(:, 1), only);
     if ~any(pick)
@@ -100,6 +101,7 @@ function kx_make(varargin)
     copyfile(fullfile(here, 'kx_selftest.m'), outdir);
     [~, ~] = mkdir(fullfile(outdir, 'private'));
     copyfile(fullfile(here, 'private', '*.m'), fullfile(outdir, 'private'));
+    copyfile(fullfile(here, 'private', 'kx_modules.txt'), fullfile(outdir, 'private'));
     % The solver beside the modules it calls.
     copyfile(fullfile(root, 'solver', '*.m'), outdir);
     copyfile(fullfile(root, 'solver', 'private', '*.m'), fullfile(outdir, 'private'));
@@ -107,25 +109,6 @@ function kx_make(varargin)
   % The host read the folders before the plug-ins existed: without this, a
   % call in this session would still reach their help files.
   rehash;
-end
-
-% Every module: its name, the folder of its source and whether it calls
-% LAPACK. The top CMakeLists.txt lists the same twelve.
-function modules = module_table()
-  modules = {
-    'kxfrobenius',                    'kernels', false
-    'kxspectral',                     'kernels', true
-    'kxspectral_range',               'kernels', true
-    'kxlorentz',                      'kernels', false
-    'kxtrisubst',                     'kernels', false
-    'kxnewton_balance',               'newton',  false
-    'kxnewton_split_penalty_adapt',   'newton',  false
-    'kxnewton_split_penalty_restart', 'newton',  false
-    'kxnewton_inner_penalty_adapt',   'newton',  false
-    'kxnewton_inner_penalty_restart', 'newton',  false
-    'kxsplit_balance',                'split',   false
-    'kxsplit_penalty_adapt',          'split',   false
-  };
 end
 
 function [only, outdir, lapack] = parse_options(args)

@@ -9,8 +9,7 @@
 // A threaded dsyevx call also gets the workspace LAPACK asks for. The modules
 // pass dsyevx its minimum, 8N, with which its tridiagonal reduction goes five
 // columns at a time instead of its own block of 32; on threaded BLAS that
-// made a call at N = 2000 about 40% slower (220 against 155 ms here, ten
-// eigenpairs by index on 8 threads). A threaded BLAS already sums in another
+// makes a large call markedly slower. A threaded BLAS already sums in another
 // order than one thread, so the larger blocks change the results only in the
 // same last bits. A call on one thread keeps the caller's workspace and so
 // LAPACK's minimum-workspace results.

@@ -3,7 +3,7 @@
 // BLAS call ends when its slowest worker does, so one worker waiting behind
 // another process's thread stalls the whole call. On a busy host every call
 // of a factorisation (hundreds of them) then waits for a time slice, which
-// made small eigenproblems hundreds of times slower than on one thread.
+// made small eigenproblems far slower than on one thread.
 #include "kx_threads.h"
 
 #include <dirent.h>
@@ -205,17 +205,17 @@ int affinity_cpus() {
 // How many of the process's other threads a choice looks at, at most. The
 // own threads running when a call starts are the workers of the host's BLAS
 // and of the bridge (one per CPU each, both spinning a while after their
-// work), which octave-cli starts within its first two threads per CPU. A
-// thread's state took 13 us to read on the 8-CPU test machine, so reading
-// them all took 110 ms with 8000 threads in the process (a host's thread
-// pool, a JVM). A running thread past these counts as other work, which
+// work), which octave-cli starts within its first two threads per CPU.
+// Each thread's state is a file to read, so in a process of thousands of
+// threads (a host's thread pool, a JVM) reading them all would cost more
+// than a small call itself. A running thread past these counts as other work, which
 // can only lower the count chosen.
 int tasks_to_read(int cpus) { return 2 * cpus + 8; }
 
 // The names in the folder open as fd, "." and ".." left out, the first
 // `most` of them at most. getdents64 with a small buffer, since readdir's
 // 32 KB buffer takes about a thousand entries of a large folder at once,
-// at a millisecond's cost.
+// most of them never looked at.
 std::vector<std::string> first_names(int fd, size_t most) {
   std::vector<std::string> names;
   alignas(dirent64) char buffer[1024];

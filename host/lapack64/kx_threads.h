@@ -6,10 +6,9 @@
 
 namespace kx {
 
-// The orders from which eight threads beat one on an 8-CPU machine (AMD
-// EPYC, measured with the timing process ahead of all other work): below
-// them, waking and synchronising the workers costs more than they save, and
-// the call runs on the caller's thread alone.
+// The orders from which threads beat one, as measured on an otherwise idle
+// machine: below them, waking and synchronising the workers costs more than
+// they save, and the call runs on the caller's thread alone.
 constexpr int64_t kThreadedOrderAll = 500;       // dsyevd, values alone or with vectors
 constexpr int64_t kThreadedOrderSelected = 600;  // dsyevx, by index or by value
 

@@ -2,21 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "corpus.h"
 
 namespace kxcross {
-
-const std::vector<std::string> kBitExactModules = {"kxfrobenius",
-                                                   "kxlorentz",
-                                                   "kxtrisubst",
-                                                   "kxnewton_balance",
-                                                   "kxsplit_balance",
-                                                   "kxnewton_split_penalty_adapt",
-                                                   "kxsplit_penalty_adapt",
-                                                   "kxnewton_inner_penalty_adapt",
-                                                   "kxnewton_split_penalty_restart",
-                                                   "kxnewton_inner_penalty_restart"};
 
 namespace {
 
@@ -117,17 +107,26 @@ Call frobenius(Rng &r) {
   return c;
 }
 
-// A cone block whose head lies exactly on the boundary |t| = ||x|| (a
-// Pythagorean tail), just off it, or anywhere.
-void cone_block(Rng &r, std::vector<double> &v, size_t size) {
-  if (size == 3 && r.chance(40)) {
-    const double k = r.pick({1.0, 0.5, 3.0, 1e-3});
-    const double t = r.pick({5.0, -5.0}) * k;
-    v.push_back(r.near(t));
-    v.push_back(3.0 * k);
-    v.push_back(4.0 * k);
+// A cone of len >= 2 entries on an edge case of the projection: all zero
+// (r = |t| = 0), or its head exactly on the boundary |t| = r of the cone or
+// of the polar cone, or just off it, with a tail of 4k (and 3k) whose norm
+// r is exact. Zeros of both signs fill the rest.
+void edge_cone(Rng &r, std::vector<double> &v, size_t len) {
+  if (r.chance(30)) {
+    for (size_t i = 0; i < len; ++i) v.push_back(r.pick({0.0, -0.0}));
     return;
   }
+  const double k = r.pick({1.0, 0.5, 3.0, 1e-3});
+  const double norm = (len == 2 ? 4.0 : 5.0) * k;
+  v.push_back(r.near(r.pick({norm, -norm})));
+  v.push_back(4.0 * k);
+  if (len > 2) v.push_back(3.0 * k);
+  for (size_t i = 3; i < len; ++i) v.push_back(r.pick({0.0, -0.0}));
+}
+
+// A cone block on an edge case now and then, else anywhere.
+void cone_block(Rng &r, std::vector<double> &v, size_t size) {
+  if (size >= 2 && r.chance(40)) return edge_cone(r, v, size);
   for (size_t i = 0; i < size; ++i) v.push_back(r.datum());
 }
 
@@ -141,14 +140,18 @@ Call lorentz(Rng &r) {
     dims.push_back(static_cast<double>(size) + (r.chance(20) ? 0.75 : 0.0));
     cone_block(r, v, size);
   }
-  // Now and then a run of one size long enough to be projected in batches;
-  // in half of them the heads are made small, so that whole batches lie
-  // outside both cones.
+  // Now and then a run of one size long enough to be projected in pairs or
+  // in batches, with cones on edge cases among the others; in half of them
+  // the heads are made small, so that whole batches lie outside both cones.
   if (r.chance(15)) {
-    const size_t size = 7 + r.below(11), count = 8 + r.below(17);
+    const size_t size = 2 + r.below(16), count = 8 + r.below(17);
     const bool small_heads = r.chance(50);
     for (size_t k = 0; k < count; ++k) {
       dims.push_back(static_cast<double>(size));
+      if (r.chance(10)) {
+        edge_cone(r, v, size);
+        continue;
+      }
       for (size_t i = 0; i < size; ++i)
         v.push_back(i == 0 && small_heads ? std::ldexp(r.datum(), -40) : r.datum());
     }
@@ -293,14 +296,15 @@ Call one_call(Rng &r, const std::string &module) {
   if (module == "kxsplit_penalty_adapt") return penalty_adapt(r, module, false);
   if (module == "kxnewton_inner_penalty_adapt") return inner_adapt(r);
   if (module == "kxnewton_split_penalty_restart") return split_restart(r);
-  return inner_restart(r);
+  if (module == "kxnewton_inner_penalty_restart") return inner_restart(r);
+  throw std::invalid_argument("no calls of " + module + " are generated (tests/crosscheck/generate.cpp)");
 }
 
 }  // namespace
 
-void generate(std::ostream &out, uint64_t seed, size_t per_module) {
+void generate(std::ostream &out, uint64_t seed, size_t per_module, const std::vector<std::string> &modules) {
   Rng r(seed);
-  for (const std::string &module : kBitExactModules)
+  for (const std::string &module : modules)
     for (size_t k = 0; k < per_module; ++k) out << write_call(one_call(r, module)) << '\n';
 }
 

@@ -1,8 +1,8 @@
 // Runner of the cross-build check.
 //
-//   kx_crosscheck generate SEED PER_MODULE CORPUS       the corpus, fixed by its seed
-//   kx_crosscheck run PLUGIN_DIR CORPUS RESULTS         one result line per call
-//   kx_crosscheck compare RESULTS_A RESULTS_B           counts calls whose results differ
+//   kx_crosscheck generate SEED PER_MODULE CORPUS MODULE...   the corpus of the modules, fixed by its seed
+//   kx_crosscheck run PLUGIN_DIR CORPUS RESULTS               one result line per call
+//   kx_crosscheck compare RESULTS_A RESULTS_B                 counts calls whose results differ
 //
 // Files are read and written in binary mode, so a line ends in '\n' alone on
 // every platform (Windows' text mode would write "\r\n").
@@ -110,9 +110,9 @@ int compare(const std::string &path_a, const std::string &path_b) {
 int main(int argc, char **argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   try {
-    if (mode == "generate" && argc == 5) {
+    if (mode == "generate" && argc >= 6) {
       std::ofstream corpus = open_out(argv[4]);
-      kxcross::generate(corpus, std::stoull(argv[2]), std::stoull(argv[3]));
+      kxcross::generate(corpus, std::stoull(argv[2]), std::stoull(argv[3]), {argv + 5, argv + argc});
       return corpus.flush() ? 0 : 2;
     }
     if (mode == "run" && argc == 5) return run(argv[2], argv[3], argv[4]);
@@ -121,7 +121,7 @@ int main(int argc, char **argv) {
     std::cerr << "kx_crosscheck: " << e.what() << '\n';
     return 2;
   }
-  std::cerr << "usage: kx_crosscheck generate SEED PER_MODULE CORPUS | run PLUGIN_DIR CORPUS RESULTS | "
-               "compare A B\n";
+  std::cerr << "usage: kx_crosscheck generate SEED PER_MODULE CORPUS MODULE... | "
+               "run PLUGIN_DIR CORPUS RESULTS | compare A B\n";
   return 2;
 }

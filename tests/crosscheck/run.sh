@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The cross-build check: one corpus of calls of the ten bit-exact modules,
-# run by plug-ins built with g++ and clang++, at -O0 and -O3, for the default
-# target and -march=native, for aarch64 under qemu-user and for 64-bit Windows
-# (MinGW-w64 DLLs) under Wine; the results of each pair are compared bit for
-# bit.
+# The cross-build check: one corpus of calls of the bit-exact modules (those
+# marked bit_exact in toolbox/private/kx_modules.txt), run by plug-ins built
+# with g++ and clang++, at -O0 and -O3, for the default target,
+# -march=native and the portable code alone (KX_PORTABLE: no SSE2 lanes),
+# for aarch64 under qemu-user and for 64-bit Windows (MinGW-w64 DLLs) under
+# Wine; the results of each pair are compared bit for bit.
 #
 #   tests/crosscheck/run.sh OUTDIR [x86]     (x86: only the x86-64 Linux builds)
 set -euo pipefail
@@ -15,13 +16,11 @@ per_module=1200
 jobs=$(nproc)
 mkdir -p "$out"
 
-modules=(kxfrobenius kxlorentz kxtrisubst kxnewton_balance kxsplit_balance kxnewton_split_penalty_adapt
-         kxsplit_penalty_adapt kxnewton_inner_penalty_adapt kxnewton_split_penalty_restart
-         kxnewton_inner_penalty_restart)
+mapfile -t modules < <(scripts/list-modules.sh bit_exact)
 targets=(kx_crosscheck)
 for m in "${modules[@]}"; do targets+=("${m}_standalone"); done
 
-# build NAME CMAKE_ARGS...: the runner and the ten plug-ins of one configuration.
+# build NAME CMAKE_ARGS...: the runner and the bit-exact plug-ins of one configuration.
 build() {
   local name=$1
   shift
@@ -53,21 +52,22 @@ build gcc-O2 -DCMAKE_CXX_COMPILER=g++ -DKX_OPT=-O2
 build gcc-O0 -DCMAKE_CXX_COMPILER=g++ -DKX_OPT=-O0
 build gcc-O3 -DCMAKE_CXX_COMPILER=g++ -DKX_OPT=-O3
 build gcc-native -DCMAKE_CXX_COMPILER=g++ "-DKX_OPT=-O2 -march=native"
+build gcc-portable -DCMAKE_CXX_COMPILER=g++ -DKX_OPT=-O2 -DKX_PORTABLE=ON
 build clang-O2 -DCMAKE_CXX_COMPILER=clang++ -DKX_OPT=-O2
-"$out/gcc-O2/tests/crosscheck/kx_crosscheck" generate $seed $per_module "$out/corpus.txt"
-for name in gcc-O2 gcc-O0 gcc-O3 gcc-native clang-O2; do
+"$out/gcc-O2/tests/crosscheck/kx_crosscheck" generate $seed $per_module "$out/corpus.txt" "${modules[@]}"
+for name in gcc-O2 gcc-O0 gcc-O3 gcc-native gcc-portable clang-O2; do
   run "$name" "$out/$name/tests/crosscheck/kx_crosscheck"
 done
 
-pairs=("gcc-O2 clang-O2" "gcc-O0 gcc-O3" "gcc-O2 gcc-native")
+pairs=("gcc-O2 clang-O2" "gcc-O0 gcc-O3" "gcc-O2 gcc-native" "gcc-O2 gcc-portable")
 if [ "$parts" != x86 ]; then
   build aarch64 -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" -DKX_OPT=-O2
   run aarch64 "$out/aarch64/tests/crosscheck/kx_crosscheck" qemu-aarch64 -L /usr/aarch64-linux-gnu
   pairs+=("gcc-O2 aarch64")
 
-  # The two eigen modules are built too, linked as for MATLAB on Windows, but
+  # The LAPACK modules are built too, linked as for MATLAB on Windows, but
   # not run: no 64-bit-integer LAPACK for Windows is at hand.
-  targets+=(kxspectral_standalone kxspectral_range_standalone)
+  for m in $(scripts/list-modules.sh lapack); do targets+=("${m}_standalone"); done
   build windows -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/x86_64-w64-mingw32.cmake" -DKX_OPT=-O2 -DKX_LAPACK=ON
   tests/check_exports.sh "$out/windows/standalone" x86_64-w64-mingw32-objdump
   [ -z "${wineboot:-}" ] || wait "$wineboot" || { echo "Wine's first start failed:"; cat "$out/windows.wineboot.log"; exit 1; }

@@ -110,6 +110,12 @@ const Contract *contract_of(const std::string &module) {
   return nullptr;
 }
 
+std::vector<std::string> modules_with_contracts() {
+  std::vector<std::string> modules;
+  for (const Contract &c : kContracts) modules.push_back(c.module);
+  return modules;
+}
+
 std::vector<std::string> faults(const Contract &contract, int nlhs,
                                 const std::vector<const mxArray *> &inputs,
                                 const kxhost::CallResult &result) {

@@ -22,6 +22,9 @@ struct Contract {
 // The contract of a module, or null for an unknown name.
 const Contract *contract_of(const std::string &module);
 
+// The modules that have a contract, in the table's order.
+std::vector<std::string> modules_with_contracts();
+
 // Every broken promise of one call: the harness's violations, an error
 // without the module's label, outputs of the wrong shape.
 std::vector<std::string> faults(const Contract &contract, int nlhs,

@@ -44,17 +44,45 @@ const ProjectionCase kProjectionCases[] = {
     {"NaN size is an empty block", {kNaN, 1}, {7}, {7}},
     {"negative fraction truncates to an empty block", {-0.5, 1}, {7}, {7}},
     {"no blocks", {}, {}, {}},
+    // r = |t| = 0: in both cones, so kept as it is, -0 entries included.
+    {"zero cone is kept", {3}, {0, 0, 0}, {0, 0, 0}},
+    {"zero cone of -0 entries is kept", {3}, {-0.0, -0.0, 0}, {-0.0, -0.0, 0}},
+    {"long zero cone is kept", {8}, {0, -0.0, 0, 0, -0.0, 0, 0, -0.0}, {0, -0.0, 0, 0, -0.0, 0, 0, -0.0}},
+    {"-0 tail entries stay -0 when scaled", {4}, {0, 3, -0.0, 4}, {2.5, 1.5, -0.0, 2}},
+    {"-0 tail entries are cleared in the polar cone", {3}, {-1, -0.0, 0}, {0, 0, 0}},
+    {"long boundary r = t is kept", {8}, {5, 3, 4, 0, 0, 0, 0, -0.0}, {5, 3, 4, 0, 0, 0, 0, -0.0}},
+    {"long boundary r = -t is zeroed", {8}, {-5, 3, 4, 0, 0, 0, 0, -0.0}, {0, 0, 0, 0, 0, 0, 0, 0}},
 };
 
+// The values repeated times over, back to back.
+std::vector<double> repeated(const std::vector<double> &values, size_t times) {
+  std::vector<double> all;
+  for (size_t k = 0; k < times; ++k) all.insert(all.end(), values.begin(), values.end());
+  return all;
+}
+
+// A sparse column storing every entry, zeros included, so that -0 keeps its sign.
+Array stored_column(const std::vector<double> &values) {
+  std::vector<mwIndex> rows(values.size());
+  for (size_t i = 0; i < rows.size(); ++i) rows[i] = i;
+  return kxhost::sparse(values.size(), 1, {0, values.size()}, rows, values);
+}
+
+// Each case with v dense and sparse, alone and its blocks twice and nine
+// times in a row: where the processor has two-lane registers, runs of short
+// cones go through them in pairs, longer ones in batches of eight and one
+// left over.
 TEST(Kxlorentz, ProjectsEachBlockBitExactly) {
-  for (const ProjectionCase &c : kProjectionCases) {
-    SCOPED_TRACE(c.name);
-    Array dims = kxhost::row(c.dims);
-    Array v = kxhost::column(c.v);
-    Array sparse_v = kxhost::sparse_from_dense(c.v.size(), 1, c.v);
-    kxtest::expect_column(project(dims.get(), v.get()), c.expected);
-    kxtest::expect_column(project(dims.get(), sparse_v.get()), c.expected);
-  }
+  for (const ProjectionCase &c : kProjectionCases)
+    for (size_t times : {1, 2, 9}) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", " << times << " times");
+      const std::vector<double> values = repeated(c.v, times);
+      Array dims = kxhost::row(repeated(c.dims, times));
+      Array v = kxhost::column(values);
+      Array sparse_v = stored_column(values);
+      kxtest::expect_column(project(dims.get(), v.get()), repeated(c.expected, times));
+      kxtest::expect_column(project(dims.get(), sparse_v.get()), repeated(c.expected, times));
+    }
 }
 
 TEST(Kxlorentz, NegativeZeroHeadCountsAsNonNegative) {
@@ -136,10 +164,22 @@ TEST(Kxlorentz, RunsOfOneSizeMatchTheRuleConeByCone) {
   }
 }
 
+// A cone of the given size on the boundary of the cone (sign +1) or of the
+// polar cone (sign -1): |t| = r exactly, the tail 4 (and 3 where there is
+// room) and zeros of both signs.
+std::vector<double> boundary_cone(size_t size, double sign) {
+  std::vector<double> cone(size, 0.0);
+  cone[0] = sign * (size > 2 ? 5 : 4);
+  cone[1] = 4;
+  for (size_t i = 2; i < size; ++i) cone[i] = i == 2 ? 3 : i % 2 ? -0.0 : 0.0;
+  return cone;
+}
+
 // Runs of cones with small heads: whole batches lie outside both cones and
-// are scaled with nothing to pick. One cone placed in its polar cone, or
-// made huge (its sum of squares overflows), sends its batch the general way;
-// a huge cone projects within the run as it does alone.
+// are scaled with nothing to pick. One cone placed in its polar cone, on
+// either boundary, or made zero (r = |t| = 0, entries of both signs), sends
+// its batch the general way; one made huge (its sum of squares overflows)
+// too, and projects within the run as it does alone.
 TEST(Kxlorentz, RunsWhollyOutsideBothConesAndTheirExceptions) {
   std::mt19937_64 gen(16);
   std::normal_distribution<double> normal;
@@ -152,15 +192,23 @@ TEST(Kxlorentz, RunsWhollyOutsideBothConesAndTheirExceptions) {
       for (size_t k = 0; k < dims.size(); ++k)
         for (size_t i = 0; i < size; ++i)
           u.push_back(i == 0 ? 0.01 * normal(gen) : 1 + normal(gen) * normal(gen));
-      std::vector<double> polar = u;
-      polar[odd * size] = -1e3;
+      Array dims_row = kxhost::row(dims);
+      std::vector<double> polar(u.begin() + odd * size, u.begin() + (odd + 1) * size), signed_zero(size, 0.0);
+      polar[0] = -1e3;
+      for (size_t i = 0; i < size; i += 2) signed_zero[i] = -0.0;
+      for (const std::vector<double> &cone : {polar, std::vector<double>(size, 0.0), signed_zero,
+                                              boundary_cone(size, 1), boundary_cone(size, -1)}) {
+        std::vector<double> changed = u;
+        std::copy(cone.begin(), cone.end(), changed.begin() + odd * size);
+        Array v = kxhost::column(changed);
+        kxtest::expect_column(project(dims_row.get(), v.get()), cone_by_cone(dims, changed));
+      }
+      std::vector<double> expected = cone_by_cone(dims, u);
+      Array u_v = kxhost::column(u);
+      kxtest::expect_column(project(dims_row.get(), u_v.get()), expected);
       std::vector<double> scaled = u;
       for (size_t i = 0; i < size; ++i) scaled[odd * size + i] *= huge;
-      Array dims_row = kxhost::row(dims);
-      Array u_v = kxhost::column(u), polar_v = kxhost::column(polar), scaled_v = kxhost::column(scaled);
-      std::vector<double> expected = cone_by_cone(dims, u);
-      kxtest::expect_column(project(dims_row.get(), u_v.get()), expected);
-      kxtest::expect_column(project(dims_row.get(), polar_v.get()), cone_by_cone(dims, polar));
+      Array scaled_v = kxhost::column(scaled);
       Array one = kxhost::row({static_cast<double>(size)});
       Array huge_v =
           kxhost::column(std::vector<double>(scaled.begin() + odd * size, scaled.begin() + (odd + 1) * size));

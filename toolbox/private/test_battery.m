@@ -6,6 +6,9 @@ function t = test_battery(t)
 % documented values where kx_battery_cases gives them) or end with an error
 % that carries the module's label, and must leave its arguments unchanged.
   batteries = kx_battery_cases();
+  modules = kx_modules();
+  t = kx_check(t, isequal(sort({batteries.name}), sort(modules(:, 1)')), ...
+               'battery: its modules are not those of kx_modules.txt');
   for k = 1:numel(batteries)
     s = batteries(k);
     calls = [malformed_calls(s); s.extreme];
