@@ -30,13 +30,7 @@ function [P, D, jacobian, clock] = sdp_cone_derivative(cones, W, clock)
   jacobian.blocks = cell(1, numel(cones.groups));
   for k = 1:numel(cones.groups)
     group = cones.groups(k);
-    n = group.order;
-    if group.single
-      V = reshape(W(group.positions), n, n);
-    else
-      V = zeros(n);
-      V(group.targets) = W(group.positions);
-    end
+    V = sdp_group_block(group, W);
     started = tic;
     [Q, eigenvalues, status] = kxspectral(V);
     clock = sdp_clock(clock, 'kxspectral', toc(started));
@@ -44,11 +38,7 @@ function [P, D, jacobian, clock] = sdp_cone_derivative(cones, W, clock)
       error('kxsdp: the eigensolver failed (LAPACK info %d).', status);
     end
     [S, jacobian.blocks{k}] = semidefinite_part(V, Q, full(diag(eigenvalues)));
-    if group.single
-      P(group.positions) = S(:);
-    else
-      P(group.positions) = S(group.targets);
-    end
+    P = sdp_group_store(group, P, S);
   end
   D = P - W;
 end

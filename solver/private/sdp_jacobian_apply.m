@@ -15,19 +15,8 @@ function out = sdp_jacobian_apply(cones, jacobian, h)
   end
   for k = 1:numel(cones.groups)
     group = cones.groups(k);
-    n = group.order;
-    if group.single
-      H = reshape(h(group.positions), n, n);
-    else
-      H = zeros(n);
-      H(group.targets) = h(group.positions);
-    end
-    JH = semidefinite_apply(jacobian.blocks{k}, H);
-    if group.single
-      out(group.positions) = JH(:);
-    else
-      out(group.positions) = JH(group.targets);
-    end
+    JH = semidefinite_apply(jacobian.blocks{k}, sdp_group_block(group, h));
+    out = sdp_group_store(group, out, JH);
   end
 end
 

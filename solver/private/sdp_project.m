@@ -16,16 +16,8 @@ function [S, N, spectra, clock] = sdp_project(cones, V, spectra, clock)
   end
   for k = 1:numel(cones.groups)
     group = cones.groups(k);
-    n = group.order;
-    if group.single
-      [S_block, spectra(k), clock] = sdp_split_block(reshape(V(group.positions), n, n), spectra(k), clock);
-      S(group.positions) = S_block(:);
-    else
-      V_group = zeros(n);
-      V_group(group.targets) = V(group.positions);
-      [S_group, spectra(k), clock] = sdp_split_block(V_group, spectra(k), clock);
-      S(group.positions) = S_group(group.targets);
-    end
+    [S_group, spectra(k), clock] = sdp_split_block(sdp_group_block(group, V), spectra(k), clock);
+    S = sdp_group_store(group, S, S_group);
   end
   N = S - V;
 end
