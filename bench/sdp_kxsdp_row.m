@@ -7,7 +7,8 @@ function [cells, names] = sdp_kxsdp_row(instance, results, variants, fixed)
 %   FIXED     each also ran with sigma held fixed (results.<variant>_fixed)
 % Per run: iterations and time under the penalty and balancing rules, the
 % same with sigma held fixed (what the rules buy), for the Newton-type
-% methods their Newton and conjugate-gradient steps ("split only" when the
+% methods their Newton steps, those whose direction a Cholesky factor gave,
+% and the conjugate-gradient steps of the others ("split only" when the
 % solve never handed over), the share of the time in the modules and the
 % eigen calls (full / partial).
   names = {'instance', 'set'};
@@ -22,7 +23,7 @@ function [cells, names] = sdp_kxsdp_row(instance, results, variants, fixed)
       cells{end + 1} = iterations_text(results.([variant '_fixed']));
     end
     if ~strcmp(sdp_kxsdp_variant(variant), 'split')
-      names{end + 1} = 'Newton / CG';
+      names{end + 1} = 'Newton / factored / CG';
       cells{end + 1} = newton_text(r);
     end
     names{end + 1} = 'in modules, eig calls';
@@ -50,7 +51,15 @@ function text = newton_text(r)
   end
   text = 'split only';
   if ~strcmp(r.method, 'split')
-    text = sprintf('%d / %d', r.phase_newton, r.phase_cg);
+    text = sprintf('%d / %d / %d', r.phase_newton, phase(r, 'factor'), r.phase_cg);
+  end
+end
+
+% Results kept from runs before the count existed read as 0.
+function count = phase(r, name)
+  count = 0;
+  if isfield(r, ['phase_' name])
+    count = r.(['phase_' name]);
   end
 end
 

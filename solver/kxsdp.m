@@ -41,10 +41,11 @@ function [x, y, info] = kxsdp(varargin)
 %     (or once it is below 1e-3) to an augmented Lagrangian method whose
 %     inner problems in y,  min -b'y + norm(P(x + sigma (A'y - c)))^2 /
 %     (2 sigma)  with P the projection onto K, a semismooth Newton method
-%     solves: directions from the generalized Jacobian of P (from each
+%     solves: directions from the generalized Jacobian J of P (from each
 %     block's full eigendecomposition; the cones' own structure; a 0/1
-%     diagonal on the orthant) by conjugate gradients preconditioned with
-%     A A', then a backtracking line search. sigma is restarted on entry by
+%     diagonal on the orthant), by a Cholesky factor of A J A' formed
+%     block by block or by conjugate gradients preconditioned with A A'
+%     (opts.newton_system), then a backtracking line search. sigma is restarted on entry by
 %     kxnewton_inner_penalty_restart (fed the ratio of the primal to the
 %     dual residual; regime -1 on the first entry, 0 on later ones; level
 %     the number of earlier entries) and tuned at every Newton step by
@@ -78,6 +79,10 @@ function [x, y, info] = kxsdp(varargin)
 %                longer than a second, and a log when log_every > 0
 %     log_every  a log line every so many iterations; 0: none            0
 %     method     'auto', 'split' or 'newton' (above)                    'auto'
+%     newton_system  how Newton directions are found: 'factor', 'cg',    'auto'
+%                or 'auto': the factor where forming A J A' costs fewer
+%                flops than the CG steps expected (50, or the most a
+%                direction has taken; 1000 once CG gave out at its 500)
 %
 %   info fields:
 %     status       'solved': the six errors are at most tol;
@@ -106,8 +111,10 @@ function [x, y, info] = kxsdp(varargin)
 %     method       what ran: 'split', or 'split+newton' when Newton steps did
 %     phases       iterations by phase: split (splitting iterations), outer
 %                  (augmented Lagrangian iterations), newton and cg (their
-%                  Newton and conjugate-gradient steps), alm_phases (how
-%                  often the solve handed over to Newton steps)
+%                  Newton and conjugate-gradient steps), factor (Newton
+%                  steps whose direction a Cholesky factor gave),
+%                  alm_phases (how often the solve handed over to Newton
+%                  steps)
 %
 %   Example
 %     % min x1 + x2  s.t.  x1 + 2 x2 = 2,  x >= 0: x = [0; 1], y = 0.5

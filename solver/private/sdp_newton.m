@@ -17,8 +17,8 @@ function [x, y, info] = sdp_newton(problem, opts, started)
   else
     phase = struct('rules', 'newton', 'number', 1, 'tol_switch', 0, 'min_iter', 300, 'stall_window', 300);
   end
-  limits = struct('outer', 200, 'newton', 50, 'cg', 500, 'inner_share', 0.2, 'failures', 3);
-  report = struct('split', 0, 'outer', 0, 'newton', 0, 'cg', 0, 'alm_phases', 0);
+  limits = struct('outer', 200, 'newton', 50, 'cg', 500, 'expected_cg', 50, 'inner_share', 0.2, 'failures', 3);
+  report = struct('split', 0, 'outer', 0, 'newton', 0, 'cg', 0, 'factor', 0, 'alm_phases', 0);
   regime = -1;
   while true
     phase.max_iter = opts.max_iter - state.iter;
@@ -37,6 +37,7 @@ function [x, y, info] = sdp_newton(problem, opts, started)
     report.outer = report.outer + counts.outer;
     report.newton = report.newton + counts.newton;
     report.cg = report.cg + counts.cg;
+    report.factor = report.factor + counts.factor;
     if ~strcmp(status, 'stalled')
       break;
     end

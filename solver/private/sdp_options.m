@@ -4,7 +4,7 @@ function opts = sdp_options(given)
 % silently.
   opts = struct('tol', 1e-6, 'max_iter', 100000, 'max_time', Inf, 'sigma', 1, 'adapt', true, ...
                 'balance', true, 'spectrum', 'auto', 'tol_infeas', 1e-8, 'verbose', 1, ...
-                'log_every', 0, 'method', 'auto', 'relaxation', 1.618);
+                'log_every', 0, 'method', 'auto', 'relaxation', 1.618, 'newton_system', 'auto');
   if nargin == 0 || isempty(given)
     return;
   end
@@ -31,5 +31,8 @@ function opts = sdp_options(given)
   end
   if ~any(strcmp(opts.method, {'auto', 'split', 'newton'}))
     error('kxsdp: opts.method must be ''auto'', ''split'' or ''newton''.');
+  end
+  if ~any(strcmp(opts.newton_system, {'auto', 'factor', 'cg'}))
+    error('kxsdp: opts.newton_system must be ''auto'', ''factor'' or ''cg''.');
   end
 end

@@ -8,5 +8,5 @@ function [x, y, info] = sdp_split(problem, opts, started)
   [state, status] = sdp_split_phase(state, opts, started, phase);
   [x, y, info] = sdp_finish(problem, state, status, toc(started));
   info.method = 'split';
-  info.phases = struct('split', state.iter, 'outer', 0, 'newton', 0, 'cg', 0, 'alm_phases', 0);
+  info.phases = struct('split', state.iter, 'outer', 0, 'newton', 0, 'cg', 0, 'factor', 0, 'alm_phases', 0);
 end

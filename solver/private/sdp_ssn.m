@@ -9,9 +9,10 @@ function [point, status, counts, rule, clock] = sdp_ssn(state, x, y, sigma, opts
 % (x_new - x) / sigma, so every Newton iterate is a primal-dual point with
 % its six errors. The direction solves
 %   (sigma A J A' + epsilon I) d = -gradient,   J in the generalized
-% Jacobian of the projection at w (SDP_CONE_DERIVATIVE), by conjugate
-% gradients preconditioned with sigma A A' (the system at J = I), then a
-% backtracking line search on phi. status: 'solved' (every error at most
+% Jacobian of the projection at w (SDP_CONE_DERIVATIVE), by a Cholesky
+% factor or by conjugate gradients (SDP_DIRECTION, told how many CG steps
+% to expect: counts.expected_cg, from limits.expected_cg up to the most a
+% direction took so far), then a backtracking line search on phi. status: 'solved' (every error at most
 % opts.tol), 'inner' (the primal residual is small enough for the
 % multiplier step, INNER_TARGET), 'failed' (no descent: the line
 % search or conjugate gradients gave out), 'limit' (limits.newton steps),
@@ -22,9 +23,8 @@ function [point, status, counts, rule, clock] = sdp_ssn(state, x, y, sigma, opts
 % residuals as its measures A and B: sigma stays fixed within an inner
 % problem, and rule.sigma is the next one's.
   s = state.s;
-  cones = state.cones;
   clock = state.clock;
-  counts = struct('newton', 0, 'cg', 0, 'line_search', 0);
+  counts = struct('newton', 0, 'cg', 0, 'factor', 0, 'line_search', 0, 'expected_cg', limits.expected_cg);
   armijo = 1e-4;
   backtracks = 30;
   [point, clock] = evaluate(state, x, y, sigma, clock);
@@ -45,13 +45,18 @@ function [point, status, counts, rule, clock] = sdp_ssn(state, x, y, sigma, opts
     gradient = point.AP - s.b;
     gradient_norm = norm(gradient);
     epsilon = sigma * max(1e-12, min(1e-6, gradient_norm ^ 2));
-    apply = @(d) sigma * (s.A * sdp_jacobian_apply(cones, point.jacobian, full(s.At * d))) + epsilon * d;
-    precondition = @(r) preconditioned(state.factor, r, sigma + epsilon);
-    [d, cg_steps, ~, seconds] = sdp_pcg(apply, precondition, -gradient, min(0.1, sqrt(gradient_norm)), ...
-                                        limits.cg);
-    clock = sdp_clock(clock, 'kxtrisubst', seconds);
+    [d, cg_steps, converged, factored, clock] = sdp_direction(state, point.jacobian, gradient, sigma, epsilon, ...
+                                                              opts.newton_system, counts.expected_cg, limits.cg, clock);
+    if ~converged
+      % CG gave out, and its direction is a poor one: the factor is worth
+      % twice the steps spent.
+      counts.expected_cg = max(counts.expected_cg, 2 * limits.cg);
+    elseif cg_steps > counts.expected_cg
+      counts.expected_cg = cg_steps;
+    end
     counts.newton = counts.newton + 1;
     counts.cg = counts.cg + cg_steps;
+    counts.factor = counts.factor + factored;
     rule.steps = rule.steps + 1;
     if opts.adapt
       started_rule = tic;
@@ -110,9 +115,4 @@ function [point, clock] = evaluate(state, x, y, sigma, clock)
   point.z = D / sigma;
   point.AP = s.A * P;
   [point.errors, ~, clock] = sdp_errors(s, state.norms, P, y, point.z, point.AP, (P - x) / sigma, clock);
-end
-
-function [p, seconds] = preconditioned(factor, r, scale)
-  [p, seconds] = sdp_normal_solve(factor, r);
-  p = p / scale;
 end

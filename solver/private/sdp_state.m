@@ -8,6 +8,7 @@ function state = sdp_state(problem, opts)
   s = sdp_scale(problem);
   state.s = s;
   state.factor = sdp_normal_factor(s.A);
+  state.touch = sdp_block_touch(problem.cones, s.At);
   state.cones = problem.cones;
   state.norms = struct('b1', 1 + norm(problem.b, 1), 'c1', 1 + norm(problem.c, 1));
   N = problem.N;

@@ -21,6 +21,7 @@ function t = test_kxsdp(t)
   end
   [x, y, info] = kxsdp(A, b, c, K, struct('verbose', 0, 'method', 'split', 'spectrum', 'full', 'relaxation', 1));
   t = check_solution(t, 'mixed problem, full spectra, no relaxation', x, y, info, optimum);
+  t = check_newton_systems(t, A, b, c, K, optimum);
   t = check_newton_finishes(t);
   t = check_theta(t, quiet);
 
@@ -94,6 +95,28 @@ function [A, b, c, K, optimum] = mixed_problem()
   optimum = c' * x;
 end
 
+% Newton directions from the factor of A J A' and from conjugate gradients
+% alone: each way solves the mixed problem (every cone kind, two
+% semidefinite blocks projected as one group), each way's steps are the
+% ones counted, and the exact directions of the factor take no more Newton
+% steps than the inexact ones of CG (a wrongly formed A J A' gives poorer
+% directions: with one cone kind's part of it off, 9 or 10 steps, not 6).
+function t = check_newton_systems(t, A, b, c, K, optimum)
+  steps = struct();
+  for system = {'cg', 'factor'}
+    opts = struct('verbose', 0, 'method', 'newton', 'newton_system', system{1});
+    [x, y, info] = kxsdp(A, b, c, K, opts);
+    label = ['newton, ' system{1} ': mixed problem'];
+    t = check_solution(t, label, x, y, info, optimum);
+    factored = info.phases.factor;
+    t = kx_check(t, info.phases.newton > 0 && factored == strcmp(system{1}, 'factor') * info.phases.newton, ...
+                 sprintf('kxsdp: %s took %d Newton steps, %d factored', label, info.phases.newton, factored));
+    steps.(system{1}) = info.phases.newton;
+  end
+  t = kx_check(t, steps.factor <= steps.cg, sprintf(['kxsdp: the mixed problem took %d Newton steps with the ' ...
+                                                      'factor, %d with CG'], steps.factor, steps.cg));
+end
+
 % A Lyapunov problem: the least largest eigenvalue t of P with M'P + PM
 % <= -I, for a stable M whose slowest mode decays at 0.3, so that t =
 % 1 / (2 * 0.3). Splitting alone crawls on it (still 1e-5 off after 3000
@@ -124,7 +147,7 @@ function t = check_newton_finishes(t)
   t = kx_check(t, strcmp(split.status, 'max_iter'), sprintf('kxsdp: splitting alone ended %s on the Lyapunov problem', ...
                                                            split.status));
   t = check_solution(t, 'newton: the Lyapunov problem', x, y, info, -5 / 3);
-  t = kx_check(t, strcmp(info.method, 'split+newton') && info.phases.newton > 0 && info.phases.cg > 0, ...
+  t = kx_check(t, strcmp(info.method, 'split+newton') && info.phases.newton > 0, ...
                sprintf('kxsdp: the Lyapunov problem ran %s with %d Newton steps', info.method, info.phases.newton));
 end
 
