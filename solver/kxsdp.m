@@ -45,23 +45,24 @@ function [x, y, info] = kxsdp(varargin)
 %     block's full eigendecomposition; the cones' own structure; a 0/1
 %     diagonal on the orthant), by a Cholesky factor of A J A' formed
 %     block by block or by conjugate gradients preconditioned with A A'
-%     (opts.newton_system), then a backtracking line search. sigma is restarted on entry by
-%     kxnewton_inner_penalty_restart (fed the ratio of the primal to the
-%     dual residual; regime -1 on the first entry, 0 on later ones; level
-%     the number of earlier entries) and tuned at every Newton step by
+%     (opts.newton_system), then a backtracking line search. sigma is
+%     restarted on entry by kxnewton_inner_penalty_restart (fed the ratio
+%     of the primal to the dual residual; regime -1 on the first entry, 0
+%     on later ones; level the number of earlier entries) and tuned at
+%     every Newton step by
 %     kxnewton_inner_penalty_adapt (fed the primal and dual residuals of
 %     the Newton iterate as its measures A and B, opts.tol as the
 %     reference); each new multiplier restarts the inner solver, and sigma
 %     with it by kxnewton_inner_penalty_restart (the same ratio, regime
-%     -1), as does an inner problem with no descent. After three such failures in a row
-%     the solve returns to a splitting phase, its sigma restarted by
-%     kxnewton_split_penalty_restart (the same ratio), with a longer stall
-%     window before the next hand-over.
+%     -1), as does an inner problem with no descent. After three such
+%     failures in a row, or 30 iterations without a tenfold fall of the
+%     largest error, the solve returns to a splitting phase, its sigma
+%     restarted by kxnewton_split_penalty_restart (the same ratio), with a
+%     longer stall window before the next hand-over.
 %   'auto'    (the default) as 'newton', but the splitting phase hands over
-%     only after 300 iterations without a tenfold fall of the largest
-%     error: problems on which splitting converges steadily (theta,
-%     max-cut, most truss problems) finish there, the others go on with
-%     Newton steps.
+%     only when it stalls (50 iterations without a tenfold fall of the
+%     largest error), not on reaching 1e-3: problems on which splitting
+%     converges steadily finish there, the others go on with Newton steps.
 %
 %   Options (opts fields, all optional):
 %     tol        stop when the six DIMACS errors are all at most tol    1e-6

@@ -14,8 +14,11 @@ function [state, status, counts] = sdp_alm_phase(state, opts, started, limits)
 % descent) keeps x and restarts sigma by kxnewton_inner_penalty_restart
 % from the point's residual ratio (the primal one lagging halves sigma and
 % its cap). status: 'solved', 'max_time', or 'stalled' after
-% limits.failures inner failures in a row or limits.outer iterations,
-% which hands the solve back to a splitting phase.
+% limits.failures inner failures in a row, after limits.outer iterations,
+% or when the largest error fell less than tenfold over the last
+% limits.stall_window iterations (where the multiplier steps crawl, as on
+% ss30, splitting goes faster), which hands the solve back to a splitting
+% phase.
   x = state.x;
   y = state.y;
   sigma = state.sigma;
@@ -23,6 +26,7 @@ function [state, status, counts] = sdp_alm_phase(state, opts, started, limits)
   failures = 0;
   counts = struct('outer', 0, 'newton', 0, 'cg', 0, 'factor', 0, 'line_search', 0, 'failures', 0);
   status = 'stalled';
+  largest = zeros(limits.outer, 1);
   for outer = 1:limits.outer
     [point, inner, spent, rule, state.clock] = sdp_ssn(state, x, y, sigma, opts, started, limits, rule);
     counts.outer = outer;
@@ -58,6 +62,10 @@ function [state, status, counts] = sdp_alm_phase(state, opts, started, limits)
     if any(strcmp(inner, {'solved', 'max_time'}))
       status = inner;
       return;
+    end
+    largest(outer) = max(abs(point.errors.dimacs));
+    if outer > limits.stall_window && largest(outer) > largest(outer - limits.stall_window) / 10
+      break;
     end
     % A new multiplier restarts the inner solver: its sigma, from what the
     % Newton steps made of it, moves on by the residuals' ratio.

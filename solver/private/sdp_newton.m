@@ -3,21 +3,18 @@ function [x, y, info] = sdp_newton(problem, opts, started)
 % (SDP_SPLIT_PHASE with kxnewton_split_penalty_adapt and kxnewton_balance)
 % alternating with augmented Lagrangian phases whose inner problems a
 % semismooth Newton method solves (SDP_ALM_PHASE). A splitting phase hands
-% over when its largest error falls below switch_level, or when it stalls:
-% less than tenfold in its last stall_window iterations (method 'newton':
-% after 50; 'auto': after 300, so that problems on which splitting
-% converges steadily finish there). The augmented Lagrangian phase starts
-% from sigma restarted by kxnewton_inner_penalty_restart; when it stalls,
-% the next splitting phase restarts sigma by
-% kxnewton_split_penalty_restart, and its first iteration rescales it
-% once more (phase number 2 and up).
+% over when it stalls, its largest error falling less than tenfold in its
+% last stall_window iterations (50), or, with method 'newton', once that
+% error is below tol_switch (1e-3); 'auto' splits on while splitting
+% converges steadily. The augmented Lagrangian phase starts from sigma
+% restarted by kxnewton_inner_penalty_restart; when it stalls, the next
+% splitting phase restarts sigma by kxnewton_split_penalty_restart, and
+% its first iteration rescales it once more (phase number 2 and up).
   state = sdp_state(problem, opts);
-  if strcmp(opts.method, 'newton')
-    phase = struct('rules', 'newton', 'number', 1, 'tol_switch', 1e-3, 'min_iter', 50, 'stall_window', 50);
-  else
-    phase = struct('rules', 'newton', 'number', 1, 'tol_switch', 0, 'min_iter', 300, 'stall_window', 300);
-  end
-  limits = struct('outer', 200, 'newton', 50, 'cg', 500, 'expected_cg', 50, 'inner_share', 0.2, 'failures', 3);
+  tol_switch = 1e-3 * strcmp(opts.method, 'newton');
+  phase = struct('rules', 'newton', 'number', 1, 'tol_switch', tol_switch, 'min_iter', 50, 'stall_window', 50);
+  limits = struct('outer', 200, 'newton', 50, 'cg', 500, 'expected_cg', 50, 'inner_share', 0.2, 'failures', 3, ...
+                  'stall_window', 30);
   report = struct('split', 0, 'outer', 0, 'newton', 0, 'cg', 0, 'factor', 0, 'alm_phases', 0);
   regime = -1;
   while true

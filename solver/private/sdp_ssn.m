@@ -49,8 +49,8 @@ function [point, status, counts, rule, clock] = sdp_ssn(state, x, y, sigma, opts
                                                               opts.newton_system, counts.expected_cg, limits.cg, clock);
     if ~converged
       % CG gave out, and its direction is a poor one: the factor is worth
-      % twice the steps spent.
-      counts.expected_cg = max(counts.expected_cg, 2 * limits.cg);
+      % four times the steps spent.
+      counts.expected_cg = max(counts.expected_cg, 4 * limits.cg);
     elseif cg_steps > counts.expected_cg
       counts.expected_cg = cg_steps;
     end
