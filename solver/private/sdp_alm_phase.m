@@ -18,7 +18,10 @@ function [state, status, counts] = sdp_alm_phase(state, opts, started, limits)
 % or when the largest error fell less than tenfold over the last
 % limits.stall_window iterations (where the multiplier steps crawl, as on
 % ss30, splitting goes faster), which hands the solve back to a splitting
-% phase.
+% phase; or 'primal_infeasible' / 'dual_infeasible' when the step over the
+% last limits.infeasibility_period iterations is a certificate
+% (SDP_INFEASIBILITY): on an infeasible problem the multiplier steps
+% diverge as the splitting iterates do.
   x = state.x;
   y = state.y;
   sigma = state.sigma;
@@ -27,6 +30,7 @@ function [state, status, counts] = sdp_alm_phase(state, opts, started, limits)
   counts = struct('outer', 0, 'newton', 0, 'cg', 0, 'factor', 0, 'line_search', 0, 'failures', 0);
   status = 'stalled';
   largest = zeros(limits.outer, 1);
+  previous = sdp_iterate_mark(state.s, x, y);
   for outer = 1:limits.outer
     [point, inner, spent, rule, state.clock] = sdp_ssn(state, x, y, sigma, opts, started, limits, rule);
     counts.outer = outer;
@@ -62,6 +66,15 @@ function [state, status, counts] = sdp_alm_phase(state, opts, started, limits)
     if any(strcmp(inner, {'solved', 'max_time'}))
       status = inner;
       return;
+    end
+    if mod(outer, limits.infeasibility_period) == 0
+      [found, state.certificate, state.clock] = sdp_infeasibility(state.s, state.cones, x, y, previous, ...
+                                                                  opts.tol_infeas, state.clock);
+      if ~isempty(found)
+        status = found;
+        return;
+      end
+      previous = sdp_iterate_mark(state.s, x, y);
     end
     largest(outer) = max(abs(point.errors.dimacs));
     if outer > limits.stall_window && largest(outer) > largest(outer - limits.stall_window) / 10

@@ -1,18 +1,19 @@
-function [status, certificate, clock] = sdp_infeasibility(s, cones, x, y, sigma, previous, tol, clock)
-% SDP_INFEASIBILITY  Tests the step between two consecutive iterates as an
-% infeasibility certificate. On an infeasible problem the iterates diverge
+function [status, certificate, clock] = sdp_infeasibility(s, cones, x, y, previous, tol, clock)
+% SDP_INFEASIBILITY  Tests the step from the iterates PREVIOUS
+% (SDP_ITERATE_MARK) to x, y as an infeasibility certificate. On an infeasible problem the iterates diverge
 % and their steps tend to one:
 %   primal infeasible: y with b'y = 1 and -A'y in K (up to tol): then every
 %     x in K has b'y = x'A'y <= 0 < 1, so none has A x = b;
 %   dual infeasible: x in K (up to tol) with c'x = -1 and A x = 0 (up to
 %     tol): then c - A'y in K would give 0 <= x'(c - A'y) = -1 for every y.
 % Both are measured on the scaled data (b and c of unit norm). status is
-% '' when neither holds (or when sigma or the scaling changed between the
-% two iterates); certificate holds x and y in the scaled variables, y
-% with b'(d .* y) = 1 and x with c'(e .* x) = -1 in the problem's units.
+% '' when neither holds, or when the scaling changed between the two
+% points (a change of sigma does not matter: the conditions themselves
+% are tested); certificate holds x and y in the scaled variables, y with
+% b'(d .* y) = 1 and x with c'(e .* x) = -1 in the problem's units.
   status = '';
   certificate = struct('x', [], 'y', []);
-  if previous.sigma ~= sigma || previous.beta ~= s.beta || previous.gamma ~= s.gamma
+  if previous.beta ~= s.beta || previous.gamma ~= s.gamma
     return;
   end
   spectra = repmat(struct('negative', Inf, 'positive', Inf, 'partial', false), 1, numel(cones.groups));

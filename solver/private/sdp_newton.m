@@ -14,7 +14,7 @@ function [x, y, info] = sdp_newton(problem, opts, started)
   tol_switch = 1e-3 * strcmp(opts.method, 'newton');
   phase = struct('rules', 'newton', 'number', 1, 'tol_switch', tol_switch, 'min_iter', 50, 'stall_window', 50);
   limits = struct('outer', 200, 'newton', 50, 'cg', 500, 'expected_cg', 50, 'inner_share', 0.2, 'failures', 3, ...
-                  'stall_window', 30);
+                  'stall_window', 30, 'infeasibility_period', 5);
   report = struct('split', 0, 'outer', 0, 'newton', 0, 'cg', 0, 'factor', 0, 'alm_phases', 0);
   regime = -1;
   while true

@@ -31,7 +31,7 @@ function [state, status] = sdp_split_phase(state, opts, started, phase)
   relaxation = opts.relaxation;
   newton_rules = strcmp(phase.rules, 'newton');
   history = Inf(phase.stall_window, 1);
-  previous = snapshot(state, sigma);
+  previous = sdp_iterate_mark(state.s, state.x, state.y);
   status = 'max_iter';
   for iter = 1:phase.max_iter
     state.iter = state.iter + 1;
@@ -73,8 +73,8 @@ function [state, status] = sdp_split_phase(state, opts, started, phase)
       break;
     end
     if mod(iter, infeasibility_period) == 0
-      [found, state.certificate, state.clock] = sdp_infeasibility(s, state.cones, state.x, state.y, sigma, ...
-                                                                  previous, opts.tol_infeas, state.clock);
+      [found, state.certificate, state.clock] = sdp_infeasibility(s, state.cones, state.x, state.y, previous, ...
+                                                                  opts.tol_infeas, state.clock);
       if ~isempty(found)
         status = found;
         break;
@@ -135,12 +135,8 @@ function [state, status] = sdp_split_phase(state, opts, started, phase)
     end
     % The infeasibility test compares two consecutive iterates.
     if mod(iter, infeasibility_period) == infeasibility_period - 1
-      previous = snapshot(state, sigma);
+      previous = sdp_iterate_mark(state.s, state.x, state.y);
     end
   end
   state.sigma = sigma;
-end
-
-function previous = snapshot(state, sigma)
-  previous = struct('x', state.x, 'y', state.y, 'sigma', sigma, 'beta', state.s.beta, 'gamma', state.s.gamma);
 end
