@@ -51,15 +51,7 @@ function text = newton_text(r)
   end
   text = 'split only';
   if ~strcmp(r.method, 'split')
-    text = sprintf('%d / %d / %d', r.phase_newton, phase(r, 'factor'), r.phase_cg);
-  end
-end
-
-% Results kept from runs before the count existed read as 0.
-function count = phase(r, name)
-  count = 0;
-  if isfield(r, ['phase_' name])
-    count = r.(['phase_' name]);
+    text = sprintf('%d / %d / %d', r.phase_newton, r.phase_factor, r.phase_cg);
   end
 end
 

@@ -83,7 +83,7 @@ function [x, y, info] = kxsdp(varargin)
 %     newton_system  how Newton directions are found: 'factor', 'cg',    'auto'
 %                or 'auto': the factor where forming A J A' costs fewer
 %                flops than the CG steps expected (50, or the most a
-%                direction has taken; 1000 once CG gave out at its 500)
+%                direction has taken; 2000 once CG gave out at its 500)
 %
 %   info fields:
 %     status       'solved': the six errors are at most tol;

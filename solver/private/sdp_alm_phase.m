@@ -16,9 +16,9 @@ function [state, status, counts] = sdp_alm_phase(state, opts, started, limits)
 % its cap). status: 'solved', 'max_time', or 'stalled' after
 % limits.failures inner failures in a row, after limits.outer iterations,
 % or when the largest error fell less than tenfold over the last
-% limits.stall_window iterations (where the multiplier steps crawl, as on
-% ss30, splitting goes faster), which hands the solve back to a splitting
-% phase; or 'primal_infeasible' / 'dual_infeasible' when the step over the
+% limits.stall_window iterations (multiplier steps that crawl while the
+% inner problems are solved in a step or two, where splitting goes
+% faster), which hands the solve back to a splitting phase; or 'primal_infeasible' / 'dual_infeasible' when the step over the
 % last limits.infeasibility_period iterations is a certificate
 % (SDP_INFEASIBILITY): on an infeasible problem the multiplier steps
 % diverge as the splitting iterates do.

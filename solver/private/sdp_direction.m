@@ -1,5 +1,5 @@
-function [d, steps, converged, factored, clock] = sdp_direction(state, jacobian, gradient, sigma, epsilon, system, ...
-                                                                expected_cg, limit, clock)
+function [d, steps, factored, expected_cg, clock] = sdp_direction(state, jacobian, gradient, sigma, epsilon, ...
+                                                                  system, expected_cg, limit, clock)
 % SDP_DIRECTION  The semismooth Newton direction d, solving
 %   (sigma A J A' + epsilon I) d = -gradient
 % for J from SDP_CONE_DERIVATIVE, by the matrix formed (SDP_NEWTON_MATRIX)
@@ -7,12 +7,13 @@ function [d, steps, converged, factored, clock] = sdp_direction(state, jacobian,
 % gradient steps preconditioned with sigma A A', the system at J = I
 % ('cg'), or ('auto') by whichever a count of flops makes cheaper, CG
 % counted at EXPECTED_CG steps; a matrix that fails to factor leaves the
-% direction to CG. The
-% factor solves exactly where CG needs many steps on an ill-conditioned
-% system (control, qap, truss and hinf problems, m in the hundreds); CG
-% wins where m is large or few steps do (theta, max-cut). steps: the CG
-% steps taken; converged: false when CG gave out; factored: whether the
-% factor gave d.
+% direction to CG. The factor solves exactly where CG needs many steps on
+% an ill-conditioned system (control, qap, truss and hinf problems, m in
+% the hundreds); CG wins where m is large or few steps do (theta,
+% max-cut). steps: the CG steps taken; factored: whether the factor gave
+% d; expected_cg: the count for the next direction, raised to the steps
+% this one took, and to four times LIMIT when CG gave out (its direction
+% is then a poor one).
   s = state.s;
   if strcmp(system, 'factor') || ...
      (strcmp(system, 'auto') && direct_flops(state, jacobian) <= expected_cg * cg_step_flops(state, jacobian))
@@ -21,7 +22,6 @@ function [d, steps, converged, factored, clock] = sdp_direction(state, jacobian,
     if ~singular
       d = -(R \ (R' \ gradient));
       steps = 0;
-      converged = true;
       factored = true;
       return;
     end
@@ -31,6 +31,11 @@ function [d, steps, converged, factored, clock] = sdp_direction(state, jacobian,
   [d, steps, converged, seconds] = sdp_pcg(apply, precondition, -gradient, min(0.1, sqrt(norm(gradient))), limit);
   clock = sdp_clock(clock, 'kxtrisubst', seconds);
   factored = false;
+  if ~converged
+    expected_cg = max(expected_cg, 4 * limit);
+  else
+    expected_cg = max(expected_cg, steps);
+  end
 end
 
 % Forming A J A' block by block (SDP_NEWTON_MATRIX: the products with the

@@ -1,7 +1,7 @@
 function [status, certificate, clock] = sdp_infeasibility(s, cones, x, y, previous, tol, clock)
 % SDP_INFEASIBILITY  Tests the step from the iterates PREVIOUS
-% (SDP_ITERATE_MARK) to x, y as an infeasibility certificate. On an infeasible problem the iterates diverge
-% and their steps tend to one:
+% (SDP_ITERATE_MARK) to x, y as an infeasibility certificate. On an
+% infeasible problem the iterates diverge and their steps tend to one:
 %   primal infeasible: y with b'y = 1 and -A'y in K (up to tol): then every
 %     x in K has b'y = x'A'y <= 0 < 1, so none has A x = b;
 %   dual infeasible: x in K (up to tol) with c'x = -1 and A x = 0 (up to

@@ -10,12 +10,12 @@ function [point, status, counts, rule, clock] = sdp_ssn(state, x, y, sigma, opts
 % its six errors. The direction solves
 %   (sigma A J A' + epsilon I) d = -gradient,   J in the generalized
 % Jacobian of the projection at w (SDP_CONE_DERIVATIVE), by a Cholesky
-% factor or by conjugate gradients (SDP_DIRECTION, told how many CG steps
-% to expect: counts.expected_cg, from limits.expected_cg up to the most a
-% direction took so far), then a backtracking line search on phi. status: 'solved' (every error at most
-% opts.tol), 'inner' (the primal residual is small enough for the
-% multiplier step, INNER_TARGET), 'failed' (no descent: the line
-% search or conjugate gradients gave out), 'limit' (limits.newton steps),
+% factor or by conjugate gradients (SDP_DIRECTION, which keeps
+% counts.expected_cg, the CG steps to expect, from limits.expected_cg on),
+% then a backtracking line search on phi. status: 'solved' (every error
+% at most opts.tol), 'inner' (the primal residual is small enough for the
+% multiplier step, INNER_TARGET), 'failed' (no descent: the line search or
+% conjugate gradients gave out), 'limit' (limits.newton steps),
 % 'max_time'.
 % Every Newton step also calls kxnewton_inner_penalty_adapt on RULE (the
 % next inner problem's sigma, the rule's two counters and the count of
@@ -45,15 +45,9 @@ function [point, status, counts, rule, clock] = sdp_ssn(state, x, y, sigma, opts
     gradient = point.AP - s.b;
     gradient_norm = norm(gradient);
     epsilon = sigma * max(1e-12, min(1e-6, gradient_norm ^ 2));
-    [d, cg_steps, converged, factored, clock] = sdp_direction(state, point.jacobian, gradient, sigma, epsilon, ...
-                                                              opts.newton_system, counts.expected_cg, limits.cg, clock);
-    if ~converged
-      % CG gave out, and its direction is a poor one: the factor is worth
-      % four times the steps spent.
-      counts.expected_cg = max(counts.expected_cg, 4 * limits.cg);
-    elseif cg_steps > counts.expected_cg
-      counts.expected_cg = cg_steps;
-    end
+    [d, cg_steps, factored, counts.expected_cg, clock] = sdp_direction(state, point.jacobian, gradient, sigma, ...
+                                                                       epsilon, opts.newton_system, ...
+                                                                       counts.expected_cg, limits.cg, clock);
     counts.newton = counts.newton + 1;
     counts.cg = counts.cg + cg_steps;
     counts.factor = counts.factor + factored;
