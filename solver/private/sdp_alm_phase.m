@@ -83,8 +83,19 @@ function [state, status, counts] = sdp_alm_phase(state, opts, started, limits)
     % A new multiplier restarts the inner solver: its sigma, from what the
     % Newton steps made of it, moves on by the residuals' ratio.
     started_rule = tic;
-    sigma = kxnewton_inner_penalty_restart(rule.sigma, residuals(1) / max(residuals(2), realmin), -1, 0);
+    ratio = residuals(1) / max(residuals(2), realmin);
+    sigma = kxnewton_inner_penalty_restart(rule.sigma, ratio, -1, 0);
     state.clock = sdp_clock(state.clock, 'kxnewton_inner_penalty_restart', toc(started_rule));
+    % Past the rule's cap a lagging dual residual still asks for the rule's
+    % raise: b and x change units by what the cap held back, which raises
+    % the penalty in the problem's own units while sigma stays at the cap.
+    if ratio < 0.5 && sigma < 1.5 * rule.sigma
+      held_back = 1.5 * rule.sigma / sigma;
+      state = sdp_rebalance(state, held_back, 1);
+      x = state.x;
+      y = state.y;
+      previous = sdp_iterate_mark(state.s, previous.x / held_back, previous.y);
+    end
     rule.sigma = sigma;
   end
   state.sigma = sigma;
