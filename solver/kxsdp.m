@@ -54,7 +54,9 @@ function [x, y, info] = kxsdp(varargin)
 %     the Newton iterate as its measures A and B, opts.tol as the
 %     reference); each new multiplier restarts the inner solver, and sigma
 %     with it by kxnewton_inner_penalty_restart (the same ratio, regime
-%     -1), as does an inner problem with no descent. After three such
+%     -1; where its cap holds back a raise, b and x change units by what
+%     was held back, so the penalty still rises in the problem's units),
+%     as does an inner problem with no descent. After three such
 %     failures in a row, or 30 iterations without a tenfold fall of the
 %     largest error, the solve returns to a splitting phase, its sigma
 %     restarted by kxnewton_split_penalty_restart (the same ratio), with a
