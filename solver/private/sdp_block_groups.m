@@ -8,11 +8,12 @@ function groups = sdp_block_groups(cones)
 % the blocks' projections, whatever basis the solver picks for equal
 % eigenvalues of different blocks. Each group has positions (its entries'
 % places in x), targets (their places in the group's matrix, column-major;
-% none for a single block), its order, the orders of its blocks, and
-% whether it is one block (single).
+% none for a single block), its order, the orders of its blocks, whether
+% it is one block (single), and for one block the entries before it in x
+% (offset).
   small_order = 20;
   batch_order = 100;
-  groups = struct('positions', {}, 'targets', {}, 'order', {}, 'orders', {}, 'single', {});
+  groups = struct('positions', {}, 'targets', {}, 'order', {}, 'orders', {}, 'single', {}, 'offset', {});
   k = 1;
   while k <= numel(cones.s)
     last = k;
@@ -30,9 +31,9 @@ end
 function group = gather_blocks(cones, blocks)
   order = sum(cones.s(blocks));
   if numel(blocks) == 1
-    % A range, not a list of n^2 indices.
-    group = struct('positions', cones.s_start(blocks) - 1 + (1:order ^ 2), 'targets', [], 'order', order, ...
-                   'orders', order, 'single', true);
+    offset = cones.s_start(blocks) - 1;
+    group = struct('positions', offset + (1:order ^ 2), 'targets', [], 'order', order, 'orders', order, ...
+                   'single', true, 'offset', offset);
     return;
   end
   positions = cell(numel(blocks), 1);
@@ -46,5 +47,5 @@ function group = gather_blocks(cones, blocks)
     offset = offset + n;
   end
   group = struct('positions', vertcat(positions{:}), 'targets', vertcat(targets{:}), 'order', order, ...
-                 'orders', cones.s(blocks), 'single', false);
+                 'orders', cones.s(blocks), 'single', false, 'offset', []);
 end

@@ -4,7 +4,9 @@ function M = sdp_group_block(group, v)
 % the small blocks on the diagonal of one matrix with zeros between them.
   n = group.order;
   if group.single
-    M = reshape(v(group.positions), n, n);
+    % A range written out here, which Octave indexes without a copy of n^2
+    % indices (a stored one it expands).
+    M = reshape(v(group.offset + 1:group.offset + n * n), n, n);
   else
     M = zeros(n);
     M(group.targets) = v(group.positions);

@@ -3,7 +3,7 @@ function v = sdp_group_store(group, v, M)
 % the vector v at the group's positions; entries between its small blocks
 % are dropped.
   if group.single
-    v(group.positions) = M(:);
+    v(group.offset + 1:group.offset + numel(M)) = M(:);
   else
     v(group.positions) = M(group.targets);
   end
