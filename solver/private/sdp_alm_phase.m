@@ -18,8 +18,9 @@ function [state, status, counts] = sdp_alm_phase(state, opts, started, limits)
 % or when the largest error fell less than tenfold over the last
 % limits.stall_window iterations (multiplier steps that crawl while the
 % inner problems are solved in a step or two, where splitting goes
-% faster), which hands the solve back to a splitting phase; or 'primal_infeasible' / 'dual_infeasible' when the step over the
-% last limits.infeasibility_period iterations is a certificate
+% faster), which hands the solve back to a splitting phase; or
+% 'primal_infeasible' / 'dual_infeasible' when the step over the last
+% limits.infeasibility_period iterations is a certificate
 % (SDP_INFEASIBILITY): on an infeasible problem the multiplier steps
 % diverge as the splitting iterates do.
   x = state.x;
@@ -85,12 +86,16 @@ function [state, status, counts] = sdp_alm_phase(state, opts, started, limits)
     started_rule = tic;
     ratio = residuals(1) / max(residuals(2), realmin);
     sigma = kxnewton_inner_penalty_restart(rule.sigma, ratio, -1, 0);
+    % The rule's own factor for this ratio: from sigma = 1 neither of its
+    % bounds binds.
+    factor = kxnewton_inner_penalty_restart(1, ratio, -1, 0);
     state.clock = sdp_clock(state.clock, 'kxnewton_inner_penalty_restart', toc(started_rule));
-    % Past the rule's cap a lagging dual residual still asks for the rule's
-    % raise: b and x change units by what the cap held back, which raises
-    % the penalty in the problem's own units while sigma stays at the cap.
-    if ratio < 0.5 && sigma < 1.5 * rule.sigma
-      held_back = 1.5 * rule.sigma / sigma;
+    % Past the rule's cap a raise it asks for (the dual residual lagging)
+    % still happens: b and x change units by what the cap held back, which
+    % raises the penalty in the problem's own units while sigma stays at
+    % the cap.
+    if factor > 1 && sigma < factor * rule.sigma
+      held_back = factor * rule.sigma / sigma;
       state = sdp_rebalance(state, held_back, 1);
       x = state.x;
       y = state.y;
