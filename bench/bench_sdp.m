@@ -26,9 +26,9 @@ function bench_sdp(build_dir)
 % (SDP_ROW): per solver time and memory, status, and the error of its
 % objective against the published value (SDP_OBJECTIVE_ERROR). The second
 % (SDP_KXSDP_ROW): per kxsdp run its iterations and time, also with sigma
-% held fixed (opts.adapt = false, opts.balance = false), its Newton and CG
-% steps, its share of time in the modules and its eigen calls. The counts
-% at the foot (SDP_COUNT_LINES); a performance profile (SDP_PROFILE) in
+% held fixed (opts.adapt = false, opts.balance = false) and with the rules
+% of KX_SDP_WITHOUT held one at a time, its Newton and CG steps, its share
+% of time in the modules and its eigen calls. The counts at the foot (SDP_COUNT_LINES); a performance profile (SDP_PROFILE) in
 % BUILD/bench/sdp_profile.png.
 %
 % Settings, from the environment ('none' for a folder or the primes: no
@@ -42,6 +42,8 @@ function bench_sdp(build_dir)
 %   KX_SDP_SOLVERS  some of kxsdp kxsdp_split kxsdp_newton sdpa csdp dsdp    all
 %                   cvxopt
 %   KX_SDP_FIXED    1: each kxsdp run also with sigma held fixed             1
+%   KX_SDP_WITHOUT  rules (module names): each kxsdp run also with each      none
+%                   held in turn, the other rules running
 %   KX_SDP_TIME     time cap per solve, seconds                              600
 %   KX_SDP_MEMORY   memory cap per solve, GB                                 16
 %   KX_SDP_THREADS  OpenMP and OpenBLAS threads per solve                    nproc
@@ -78,13 +80,13 @@ function bench_sdp(build_dir)
     print_lines(added);
     infeasible(end + 1, 1) = any(match) && ~strcmp(pub(match).status, 'solved');
     if ~isempty(s.kxsdp)
-      [cells, names] = sdp_kxsdp_row(instance, results, s.kxsdp, s.fixed);
+      [cells, names] = sdp_kxsdp_row(instance, results, s.kxsdp, s.extras);
       detail = with_row(detail, names, cells);
     end
   end
   out = [out main];
   if ~isempty(detail)
-    out = [out {'', 'The kxsdp runs: iterations and time with the penalty rules and with sigma held fixed,', ...
+    out = [out {'', 'The kxsdp runs: iterations and time with the rules, with sigma held fixed and without single rules,', ...
                 'Newton and CG steps, share of time in the modules, eigen calls (kxspectral / kxspectral_range).', ...
                 ''} detail];
     print_lines([{''} detail]);
@@ -142,17 +144,31 @@ function s = settings(build_dir)
     error('bench_sdp: unknown solver %s in KX_SDP_SOLVERS (known: %s)', unknown{1}, strjoin(known, ' '));
   end
   s.kxsdp = s.solvers(~cellfun(@isempty, cellfun(@sdp_kxsdp_variant, s.solvers, 'UniformOutput', false)));
-  s.fixed = kx_setting('KX_SDP_FIXED', 1) && ~isempty(s.kxsdp);
+  [s.penalty_rules, s.balance_rules] = rules(s.repo);
+  s.held = strsplit(strtrim(getenv('KX_SDP_WITHOUT')));
+  s.held = s.held(~cellfun(@isempty, s.held));
+  unknown = setdiff(s.held, [s.penalty_rules s.balance_rules]);
+  if ~isempty(unknown)
+    error('bench_sdp: %s in KX_SDP_WITHOUT is not a rule (the rules: %s)', unknown{1}, ...
+          strjoin([s.penalty_rules s.balance_rules], ' '));
+  end
+  s.extras = strcat('_without_', s.held);
+  if kx_setting('KX_SDP_FIXED', 1)
+    s.extras = [{'_fixed'} s.extras];
+  end
+  if isempty(s.kxsdp)
+    s.extras = {};
+  end
   s.runs = s.solvers;
-  if s.fixed
-    s.runs = [s.runs strcat(s.kxsdp, '_fixed')];
+  for extra = s.extras
+    s.runs = [s.runs strcat(s.kxsdp, extra{1})];
   end
   s.packages = struct('sdpa', 'sdpa', 'csdp', 'coinor-csdp', 'dsdp', 'dsdp', 'cvxopt', 'python3-cvxopt');
   % Kept as words, which the results files read back as text; every kxsdp
   % run has the same code.
   s.code = struct();
   fingerprint = ['md5 ' kxsdp_fingerprint(s)];
-  for run = [s.kxsdp strcat(s.kxsdp, '_fixed')]
+  for run = s.runs(~cellfun(@isempty, cellfun(@sdp_kxsdp_variant, s.runs, 'UniformOutput', false)))
     s.code.(run{1}) = fingerprint;
   end
   for peer = fieldnames(s.packages)'
@@ -282,6 +298,15 @@ end
 % What kxsdp's results depend on: the files of solver/ and of the plug-in
 % folder, as one checksum of their contents, each folder's files in the
 % order of their names within it (so a copy elsewhere has the same).
+% The modules that tune sigma (their names hold "penalty") and those that
+% rebalance the data, from the list of modules.
+function [penalty, balance] = rules(repo)
+  list = fileread(fullfile(repo, 'toolbox', 'private', 'kx_modules.txt'));
+  names = regexp(list, '(?m)^kx\w+', 'match');
+  penalty = names(~cellfun(@isempty, strfind(names, '_penalty_')));
+  balance = names(~cellfun(@isempty, regexp(names, '_balance$', 'once')));
+end
+
 function text = kxsdp_fingerprint(s)
   contents = 'find . -type f -print0 | LC_ALL=C sort -z | xargs -0 cat 2>/dev/null';
   [~, text] = system(sprintf('(cd %s && %s; cd %s && %s) | md5sum', sdp_shell_quote(s.solver_dir), contents, ...

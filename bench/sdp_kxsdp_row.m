@@ -1,12 +1,14 @@
-function [cells, names] = sdp_kxsdp_row(instance, results, variants, fixed)
+function [cells, names] = sdp_kxsdp_row(instance, results, variants, extras)
 % SDP_KXSDP_ROW  One row of bench_sdp's table of the kxsdp runs: the cells
 % and the column names (the same for every row).
 %   INSTANCE  an entry of SDP_INSTANCES
 %   RESULTS   a struct with a field per run (SDP_SOLVE's results)
 %   VARIANTS  the kxsdp runs of the table (SDP_KXSDP_VARIANT), in order
-%   FIXED     each also ran with sigma held fixed (results.<variant>_fixed)
+%   EXTRAS    the suffixes of the runs of each variant with rules held
+%             (SDP_KXSDP_VARIANT): results.<variant><suffix>
 % Per run: iterations and time under the penalty and balancing rules, the
-% same with sigma held fixed (what the rules buy), for the Newton-type
+% same with sigma held fixed and with single rules held (what the rules
+% buy), for the Newton-type
 % methods their Newton steps, those whose direction a Cholesky factor gave,
 % and the conjugate-gradient steps of the others ("split only" when the
 % solve never handed over), the share of the time in the modules and the
@@ -18,9 +20,14 @@ function [cells, names] = sdp_kxsdp_row(instance, results, variants, fixed)
     r = results.(variant);
     names{end + 1} = [variant ' iterations'];
     cells{end + 1} = iterations_text(r);
-    if fixed
-      names{end + 1} = 'fixed sigma';
-      cells{end + 1} = iterations_text(results.([variant '_fixed']));
+    for extra = extras
+      [~, held] = sdp_kxsdp_variant([variant extra{1}]);
+      label = ['without ' held];
+      if strcmp(held, 'all')
+        label = 'fixed sigma';
+      end
+      names{end + 1} = label;
+      cells{end + 1} = iterations_text(results.([variant extra{1}]));
     end
     if ~strcmp(sdp_kxsdp_variant(variant), 'split')
       names{end + 1} = 'Newton / factored / CG';

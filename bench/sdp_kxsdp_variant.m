@@ -1,14 +1,21 @@
-function [method, fixed] = sdp_kxsdp_variant(solver)
+function [method, held] = sdp_kxsdp_variant(solver)
 % SDP_KXSDP_VARIANT  The kxsdp run that bench_sdp's SOLVER names: kxsdp
 % ('auto', kxsdp's default), kxsdp_split or kxsdp_newton, each with the
-% suffix _fixed for sigma held fixed. METHOD is its opts.method ('' for a
-% peer), FIXED whether sigma is held fixed.
+% suffix _fixed for sigma held fixed (every penalty rule and the balance
+% rule held) or _without_<rule> for one rule held. METHOD is its
+% opts.method ('' for a peer), HELD 'all', the held rule's name, or ''.
   methods = struct('kxsdp', 'auto', 'kxsdp_split', 'split', 'kxsdp_newton', 'newton');
-  base = regexprep(solver, '_fixed$', '');
   method = '';
-  fixed = false;
-  if isfield(methods, base)
-    method = methods.(base);
-    fixed = ~strcmp(base, solver);
+  held = '';
+  parts = regexp(solver, '^(kxsdp(?:_split|_newton)?)(_fixed|_without_\w+)?$', 'tokens', 'once');
+  if isempty(parts)
+    return;
+  end
+  method = methods.(parts{1});
+  suffix = solver(numel(parts{1}) + 1:end);
+  if strcmp(suffix, '_fixed')
+    held = 'all';
+  else
+    held = regexprep(suffix, '^_without_', '');
   end
 end

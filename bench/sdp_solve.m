@@ -16,16 +16,13 @@ function r = sdp_solve(s, instance, solver, log_file)
   result_file = fullfile(s.work, [solver '.result']);
   delete_if_there(log_file);
   delete_if_there(result_file);
-  [method, fixed] = sdp_kxsdp_variant(solver);
+  [method, held] = sdp_kxsdp_variant(solver);
   if ~isempty(method)
     solver = 'kxsdp';
   end
   switch solver
     case 'kxsdp'
-      opts = sprintf('struct(''verbose'', 0, ''method'', ''%s'')', method);
-      if fixed
-        opts = [opts(1:end - 1) ', ''adapt'', false, ''balance'', false)'];
-      end
+      opts = sprintf('struct(''verbose'', 0, ''method'', ''%s''%s)', method, held_options(s, held));
       % Octave stopped by the time cap would save its workspace: not here.
       code = sprintf(['sigterm_dumps_octave_core(false); crash_dumps_octave_core(false); addpath(%s); ' ...
                       'kx_sdp_run(%s, %s, %s, %s, %s);'], quoted(s.bench_dir), quoted(result_file), ...
@@ -41,6 +38,21 @@ function r = sdp_solve(s, instance, solver, log_file)
       r = with_result_file(r, result_file);
     otherwise
       r = solve_sdpa_file(s, instance, solver, log_file, result_file);
+  end
+end
+
+% The options of a kxsdp run that hold HELD: every rule ('all'), a balance
+% rule (opts.balance), or one penalty rule (opts.adapt names the others).
+function text = held_options(s, held)
+  if isempty(held)
+    text = '';
+  elseif strcmp(held, 'all')
+    text = ', ''adapt'', false, ''balance'', false';
+  elseif any(strcmp(held, s.balance_rules))
+    text = ', ''balance'', false';
+  else
+    others = cellfun(@quoted, setdiff(s.penalty_rules, held), 'UniformOutput', false);
+    text = sprintf(', ''adapt'', {{%s}}', strjoin(others, ', '));
   end
 end
 

@@ -71,7 +71,9 @@ function [x, y, info] = kxsdp(varargin)
 %     max_iter   iteration limit                                         100000
 %     max_time   time limit, seconds                                     Inf
 %     sigma      starting penalty, in the units of the scaled problem    1
-%     adapt      tune sigma by the penalty rules; false holds it fixed   true
+%     adapt      the penalty rules that tune sigma: true, all of them;   true
+%                false, none (sigma held fixed); or the name, or a cell
+%                array of the names, of those to run (the others hold it)
 %     balance    rebalance by kxsplit_balance or kxnewton_balance        true
 %     spectrum   'auto': a block's partial spectrum when the last        'auto'
 %                iterate had few eigenvalues on one side; 'full': never

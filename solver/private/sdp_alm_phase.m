@@ -53,10 +53,12 @@ function [state, status, counts] = sdp_alm_phase(state, opts, started, limits)
       if failures >= limits.failures
         break;
       end
-      started_rule = tic;
-      sigma = kxnewton_inner_penalty_restart(sigma, residuals(1) / max(residuals(2), realmin), -1, failures);
-      state.clock = sdp_clock(state.clock, 'kxnewton_inner_penalty_restart', toc(started_rule));
-      rule.sigma = sigma;
+      if opts.adapt.kxnewton_inner_penalty_restart
+        started_rule = tic;
+        sigma = kxnewton_inner_penalty_restart(sigma, residuals(1) / max(residuals(2), realmin), -1, failures);
+        state.clock = sdp_clock(state.clock, 'kxnewton_inner_penalty_restart', toc(started_rule));
+        rule.sigma = sigma;
+      end
       y = point.y;
       continue;
     end
@@ -82,7 +84,12 @@ function [state, status, counts] = sdp_alm_phase(state, opts, started, limits)
       break;
     end
     % A new multiplier restarts the inner solver: its sigma, from what the
-    % Newton steps made of it, moves on by the residuals' ratio.
+    % Newton steps made of it, moves on by the residuals' ratio (unless
+    % opts.adapt holds that rule).
+    sigma = rule.sigma;
+    if ~opts.adapt.kxnewton_inner_penalty_restart
+      continue;
+    end
     started_rule = tic;
     ratio = residuals(1) / max(residuals(2), realmin);
     sigma = kxnewton_inner_penalty_restart(rule.sigma, ratio, -1, 0);

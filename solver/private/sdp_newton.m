@@ -25,9 +25,11 @@ function [x, y, info] = sdp_newton(problem, opts, started)
     if ~strcmp(status, 'switch') || state.iter >= opts.max_iter
       break;
     end
-    started_rule = tic;
-    state.sigma = kxnewton_inner_penalty_restart(state.sigma, residual_ratio(state), regime, report.alm_phases);
-    state.clock = sdp_clock(state.clock, 'kxnewton_inner_penalty_restart', toc(started_rule));
+    if opts.adapt.kxnewton_inner_penalty_restart
+      started_rule = tic;
+      state.sigma = kxnewton_inner_penalty_restart(state.sigma, residual_ratio(state), regime, report.alm_phases);
+      state.clock = sdp_clock(state.clock, 'kxnewton_inner_penalty_restart', toc(started_rule));
+    end
     limits.outer = min(limits.outer, opts.max_iter - state.iter);
     [state, status, counts] = sdp_alm_phase(state, opts, started, limits);
     report.alm_phases = report.alm_phases + 1;
@@ -44,9 +46,11 @@ function [x, y, info] = sdp_newton(problem, opts, started)
     phase.number = phase.number + 1;
     phase.tol_switch = max(abs(state.errors.dimacs)) / 10;
     phase.min_iter = 2 * phase.min_iter;
-    started_rule = tic;
-    state.sigma = kxnewton_split_penalty_restart(state.sigma, residual_ratio(state));
-    state.clock = sdp_clock(state.clock, 'kxnewton_split_penalty_restart', toc(started_rule));
+    if opts.adapt.kxnewton_split_penalty_restart
+      started_rule = tic;
+      state.sigma = kxnewton_split_penalty_restart(state.sigma, residual_ratio(state));
+      state.clock = sdp_clock(state.clock, 'kxnewton_split_penalty_restart', toc(started_rule));
+    end
   end
   if strcmp(status, 'switch') || strcmp(status, 'stalled')
     status = 'max_iter';

@@ -35,4 +35,26 @@ function opts = sdp_options(given)
   if ~any(strcmp(opts.newton_system, {'auto', 'factor', 'cg'}))
     error('kxsdp: opts.newton_system must be ''auto'', ''factor'' or ''cg''.');
   end
+  opts.adapt = rules_run(opts.adapt);
+end
+
+% opts.adapt as a flag per penalty rule: true runs them all, false none (sigma
+% held fixed), a name or a cell array of names the rules named.
+function run = rules_run(adapt)
+  if ischar(adapt)
+    adapt = {adapt};
+  end
+  names = {'kxsplit_penalty_adapt', 'kxnewton_split_penalty_adapt', 'kxnewton_split_penalty_restart', ...
+           'kxnewton_inner_penalty_adapt', 'kxnewton_inner_penalty_restart'};
+  if (islogical(adapt) || isnumeric(adapt)) && isscalar(adapt) && (adapt == 0 || adapt == 1)
+    chosen = {};
+    if adapt
+      chosen = names;
+    end
+  elseif iscellstr(adapt) && all(ismember(adapt, names))
+    chosen = adapt;
+  else
+    error('kxsdp: opts.adapt must be true, false, a name or a cell array of names among %s.', strjoin(names, ', '));
+  end
+  run = cell2struct(num2cell(ismember(names, chosen)), names, 2);
 end

@@ -30,6 +30,10 @@ function [state, status] = sdp_split_phase(state, opts, started, phase)
   infeasibility_period = 50;
   relaxation = opts.relaxation;
   newton_rules = strcmp(phase.rules, 'newton');
+  adapt_rule = 'kxsplit_penalty_adapt';
+  if newton_rules
+    adapt_rule = 'kxnewton_split_penalty_adapt';
+  end
   history = Inf(phase.stall_window, 1);
   previous = sdp_iterate_mark(state.s, state.x, state.y);
   status = 'max_iter';
@@ -97,7 +101,7 @@ function [state, status] = sdp_split_phase(state, opts, started, phase)
     floor_scaled = min(floor_met, max(scaled_residuals) / 100);
     ratio_scaled = max(scaled_residuals(1), floor_scaled) / max(scaled_residuals(2), floor_scaled);
     ratios(mod(iter - 1, window) + 1) = ratio;
-    if opts.adapt
+    if opts.adapt.(adapt_rule)
       started_rule = tic;
       if newton_rules
         [sigma, raise_votes, lower_votes] = kxnewton_split_penalty_adapt(sigma, raise_votes, lower_votes, iter, ...

@@ -52,7 +52,7 @@ function [point, status, counts, rule, clock] = sdp_ssn(state, x, y, sigma, opts
     counts.cg = counts.cg + cg_steps;
     counts.factor = counts.factor + factored;
     rule.steps = rule.steps + 1;
-    if opts.adapt
+    if opts.adapt.kxnewton_inner_penalty_adapt
       started_rule = tic;
       [rule.sigma, rule.low_count, rule.high_count] = kxnewton_inner_penalty_adapt( ...
           rule.sigma, rule.low_count, rule.high_count, rule.steps, point.errors.dimacs(1), point.errors.dimacs(3), ...

@@ -22,6 +22,7 @@ function t = test_kxsdp(t)
   [x, y, info] = kxsdp(A, b, c, K, struct('verbose', 0, 'method', 'split', 'spectrum', 'full', 'relaxation', 1));
   t = check_solution(t, 'mixed problem, full spectra, no relaxation', x, y, info, optimum);
   t = check_newton_systems(t, A, b, c, K, optimum);
+  t = check_sigma_held(t, A, b, c, K, optimum);
   t = check_newton_finishes(t);
   t = check_theta(t, quiet);
 
@@ -115,6 +116,18 @@ function t = check_newton_systems(t, A, b, c, K, optimum)
   end
   t = kx_check(t, steps.factor <= steps.cg, sprintf(['kxsdp: the mixed problem took %d Newton steps with the ' ...
                                                       'factor, %d with CG'], steps.factor, steps.cg));
+end
+
+% opts.adapt = false holds sigma where opts.sigma puts it through the
+% splitting phase, the hand-over and every inner problem and multiplier
+% step; without the balance rule nothing rescales it either.
+function t = check_sigma_held(t, A, b, c, K, optimum)
+  opts = struct('verbose', 0, 'method', 'newton', 'adapt', false, 'balance', false, 'sigma', 2);
+  [x, y, info] = kxsdp(A, b, c, K, opts);
+  t = check_solution(t, 'newton, sigma held fixed: mixed problem', x, y, info, optimum);
+  t = kx_check(t, info.sigma == 2 && info.phases.newton > 0, sprintf(['kxsdp: sigma held fixed at 2 ended at %g ' ...
+                                                                      'after %d Newton steps'], info.sigma, ...
+                                                                     info.phases.newton));
 end
 
 % A Lyapunov problem: the least largest eigenvalue t of P with M'P + PM
@@ -214,6 +227,8 @@ function t = check_bad_input(t)
     'kxsdp: the problem is empty: it needs at least one constraint and one variable.', {zeros(0, 2), [], [1; 1], l2}
     'kxsdp: K.q must hold sizes of at least 1.', {[1 2], 1, [1; 1], struct('q', [2 0])}
     'kxsdp: unknown option ''tolerance''; the options are', {[1 2], 1, [1; 1], l2, struct('tolerance', 1)}
+    'kxsdp: opts.adapt must be true, false, a name or a cell array of names among kxsplit_penalty_adapt, ', ...
+        {[1 2], 1, [1; 1], l2, struct('adapt', 'kxsplit_balance')}
   };
   for k = 1:size(cases, 1)
     message = '';
