@@ -5,19 +5,8 @@ function opts = sdp_options(given)
   opts = struct('tol', 1e-6, 'max_iter', 100000, 'max_time', Inf, 'sigma', 1, 'adapt', true, ...
                 'balance', true, 'spectrum', 'auto', 'tol_infeas', 1e-8, 'verbose', 1, ...
                 'log_every', 0, 'method', 'auto', 'relaxation', 1.618, 'newton_system', 'auto');
-  if nargin == 0 || isempty(given)
-    return;
-  end
-  if ~isstruct(given) || numel(given) ~= 1
-    error('kxsdp: opts must be a struct.');
-  end
-  names = fieldnames(given);
-  for k = 1:numel(names)
-    name = names{k};
-    if ~isfield(opts, name)
-      error('kxsdp: unknown option ''%s''; the options are %s.', name, strjoin(fieldnames(opts)', ', '));
-    end
-    opts.(name) = given.(name);
+  if nargin > 0 && ~isempty(given)
+    opts = overridden(opts, given);
   end
   positive = {'tol', 'max_iter', 'max_time', 'sigma', 'tol_infeas', 'relaxation'};
   for k = 1:numel(positive)
@@ -36,6 +25,20 @@ function opts = sdp_options(given)
     error('kxsdp: opts.newton_system must be ''auto'', ''factor'' or ''cg''.');
   end
   opts.adapt = rules_run(opts.adapt);
+end
+
+function opts = overridden(opts, given)
+  if ~isstruct(given) || numel(given) ~= 1
+    error('kxsdp: opts must be a struct.');
+  end
+  names = fieldnames(given);
+  for k = 1:numel(names)
+    name = names{k};
+    if ~isfield(opts, name)
+      error('kxsdp: unknown option ''%s''; the options are %s.', name, strjoin(fieldnames(opts)', ', '));
+    end
+    opts.(name) = given.(name);
+  end
 end
 
 % opts.adapt as a flag per penalty rule: true runs them all, false none (sigma

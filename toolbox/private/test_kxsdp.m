@@ -19,6 +19,8 @@ function t = test_kxsdp(t)
     t = check_solution(t, [method{1} ': mixed free, linear, second-order and two semidefinite blocks'], x, y, ...
                        info, optimum);
   end
+  [x, y, info] = kxsdp([1 2], 2, [1; 1], struct('l', 2));
+  t = check_solution(t, 'LP with the default options', x, y, info, 1);
   [x, y, info] = kxsdp(A, b, c, K, struct('verbose', 0, 'method', 'split', 'spectrum', 'full', 'relaxation', 1));
   t = check_solution(t, 'mixed problem, full spectra, no relaxation', x, y, info, optimum);
   t = check_newton_systems(t, A, b, c, K, optimum);
