@@ -28,7 +28,8 @@ function bench_sdp(build_dir)
 % (SDP_KXSDP_ROW): per kxsdp run its iterations and time, also with sigma
 % held fixed (opts.adapt = false, opts.balance = false) and with the rules
 % of KX_SDP_WITHOUT held one at a time, its Newton and CG steps, its share
-% of time in the modules and its eigen calls. The counts at the foot (SDP_COUNT_LINES); a performance profile (SDP_PROFILE) in
+% of time in the modules and its eigen calls. The counts at the foot
+% (SDP_COUNT_LINES); a performance profile (SDP_PROFILE) in
 % BUILD/bench/sdp_profile.png.
 %
 % Settings, from the environment ('none' for a folder or the primes: no
@@ -295,9 +296,6 @@ function write_lines(file, lines)
   fclose(fid);
 end
 
-% What kxsdp's results depend on: the files of solver/ and of the plug-in
-% folder, as one checksum of their contents, each folder's files in the
-% order of their names within it (so a copy elsewhere has the same).
 % The modules that tune sigma (their names hold "penalty") and those that
 % rebalance the data, from the list of modules.
 function [penalty, balance] = rules(repo)
@@ -307,6 +305,9 @@ function [penalty, balance] = rules(repo)
   balance = names(~cellfun(@isempty, regexp(names, '_balance$', 'once')));
 end
 
+% What kxsdp's results depend on: the files of solver/ and of the plug-in
+% folder, as one checksum of their contents, each folder's files in the
+% order of their names within it (so a copy elsewhere has the same).
 function text = kxsdp_fingerprint(s)
   contents = 'find . -type f -print0 | LC_ALL=C sort -z | xargs -0 cat 2>/dev/null';
   [~, text] = system(sprintf('(cd %s && %s; cd %s && %s) | md5sum', sdp_shell_quote(s.solver_dir), contents, ...

@@ -8,11 +8,10 @@ function [cells, names] = sdp_kxsdp_row(instance, results, variants, extras)
 %             (SDP_KXSDP_VARIANT): results.<variant><suffix>
 % Per run: iterations and time under the penalty and balancing rules, the
 % same with sigma held fixed and with single rules held (what the rules
-% buy), for the Newton-type
-% methods their Newton steps, those whose direction a Cholesky factor gave,
-% and the conjugate-gradient steps of the others ("split only" when the
-% solve never handed over), the share of the time in the modules and the
-% eigen calls (full / partial).
+% buy), for the Newton-type methods their Newton steps, those whose
+% direction a Cholesky factor gave, and the conjugate-gradient steps of
+% the others ("split only" when the solve never handed over), the share of
+% the time in the modules and the eigen calls (full / partial).
   names = {'instance', 'set'};
   cells = {instance.name, sdp_set_name(instance.kind)};
   for k = 1:numel(variants)
