@@ -87,30 +87,33 @@ function [state, status, counts] = sdp_alm_phase(state, opts, started, limits)
     % Newton steps made of it, moves on by the residuals' ratio (unless
     % opts.adapt holds that rule).
     sigma = rule.sigma;
-    if ~opts.adapt.kxnewton_inner_penalty_restart
-      continue;
-    end
-    started_rule = tic;
-    ratio = residuals(1) / max(residuals(2), realmin);
-    sigma = kxnewton_inner_penalty_restart(rule.sigma, ratio, -1, 0);
-    % The rule's own factor for this ratio: from sigma = 1 neither of its
-    % bounds binds.
-    factor = kxnewton_inner_penalty_restart(1, ratio, -1, 0);
-    state.clock = sdp_clock(state.clock, 'kxnewton_inner_penalty_restart', toc(started_rule));
-    % Past the rule's cap a raise it asks for (the dual residual lagging)
-    % still happens: b and x change units by what the cap held back, which
-    % raises the penalty in the problem's own units while sigma stays at
-    % the cap.
-    if factor > 1 && sigma < factor * rule.sigma
-      held_back = factor * rule.sigma / sigma;
-      state = sdp_rebalance(state, held_back, 1);
+    if opts.adapt.kxnewton_inner_penalty_restart
+      [sigma, state, previous] = restarted(state, sigma, residuals(1) / max(residuals(2), realmin), previous);
       x = state.x;
       y = state.y;
-      previous = sdp_iterate_mark(state.s, previous.x / held_back, previous.y);
+      rule.sigma = sigma;
     end
-    rule.sigma = sigma;
   end
   state.sigma = sigma;
+end
+
+% sigma at a new multiplier by kxnewton_inner_penalty_restart. Past the
+% rule's cap a raise it asks for (the dual residual lagging) still
+% happens: b and x change units by what the cap held back, which raises
+% the penalty in the problem's own units while sigma stays at the cap; the
+% infeasibility test's earlier point follows the units.
+function [sigma, state, previous] = restarted(state, asked, ratio, previous)
+  started_rule = tic;
+  sigma = kxnewton_inner_penalty_restart(asked, ratio, -1, 0);
+  % The rule's own factor for this ratio: from sigma = 1 neither of its
+  % bounds binds.
+  factor = kxnewton_inner_penalty_restart(1, ratio, -1, 0);
+  state.clock = sdp_clock(state.clock, 'kxnewton_inner_penalty_restart', toc(started_rule));
+  if factor > 1 && sigma < factor * asked
+    held_back = factor * asked / sigma;
+    state = sdp_rebalance(state, held_back, 1);
+    previous = sdp_iterate_mark(state.s, previous.x / held_back, previous.y);
+  end
 end
 
 % The point as the solve's iterate; the splitting phase's relaxed copy of
