@@ -10,6 +10,7 @@ BUILD_OCTAVE9 ?= $(BUILD)/debian13
 BUILD_HOST ?= build-host-lapack
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 CMAKE_ARGS ?= -DKX_WERROR=ON
 run_suites  = ctest --output-on-failure -j $(JOBS) --test-dir
 
@@ -17,13 +18,13 @@ run_suites  = ctest --output-on-failure -j $(JOBS) --test-dir
 # builds only what it runs: `make demo` needs neither GoogleTest nor Google
 # Benchmark, `make bench` no GoogleTest. Everything else takes the test set.
 SET ?= test
-demo memcheck: SET = demo
+demo memcheck install: SET = demo
 bench bench-theta bench-sdp: SET = bench
 parts_demo  = -DKX_TESTS=OFF -DKX_BENCH=OFF
 parts_test  = -DKX_TESTS=ON -DKX_BENCH=ON
 parts_bench = -DKX_TESTS=OFF -DKX_BENCH=ON
 
-.PHONY: all deps build demo check test test-asan test-host-lapack fuzz crosscheck test-octave9 memcheck bench bench-theta bench-sdp dist clean
+.PHONY: all deps build demo check test test-asan test-host-lapack fuzz crosscheck test-octave9 memcheck bench bench-theta bench-sdp dist install uninstall clean
 
 all: build
 
@@ -98,16 +99,16 @@ memcheck: build
 bench: build
 	@$(BUILD)/bench/kx_bench --benchmark_out=$(BUILD)/bench/kx_bench.json --benchmark_out_format=json \
 	  > $(BUILD)/bench/kx_bench.log 2>&1
-	@octave-cli --no-gui --no-window-system --quiet --no-history --eval "addpath('bench'); kx_bench_all('$(BUILD)')"
+	@octave-cli --no-gui --no-window-system --quiet --no-history --eval "addpath('bench/harness', 'bench/modules'); kx_bench_all('$(BUILD)')"
 	@$(bench_theta)
 	@$(bench_sdp)
 
 # Lovasz theta by theta_admm, kxsdp and SDPA, on Paley graphs up to q = 1009
 # and SDPLIB's theta1-6, each solve capped in time and memory;
-# bench/bench_theta.m names the settings (KX_THETA_Q, KX_THETA_TIME,
+# bench/theta/bench_theta.m names the settings (KX_THETA_Q, KX_THETA_TIME,
 # KX_THETA_MEMORY, ...). The full run takes more than half an hour, SDPA most
 # of it.
-bench_theta = octave-cli --no-gui --no-window-system --quiet --no-history --eval "addpath('bench'); bench_theta('$(BUILD)')"
+bench_theta = octave-cli --no-gui --no-window-system --quiet --no-history --eval "addpath('bench/harness', 'bench/theta'); bench_theta('$(BUILD)')"
 bench-theta: build
 	@$(bench_theta)
 
@@ -115,9 +116,9 @@ bench-theta: build
 # Paley graphs' theta programs, each solve capped in time and memory: one
 # table (build/bench/sdp_table.md) and a performance profile. Results are
 # kept in build/bench/sdp/ and reused, so a long run can be resumed;
-# bench/bench_sdp.m names the settings (KX_SDPLIB, KX_DIMACS, KX_SDP_ONLY,
+# bench/sdp/bench_sdp.m names the settings (KX_SDPLIB, KX_DIMACS, KX_SDP_ONLY,
 # KX_SDP_SOLVERS, KX_SDP_TIME, ...). The full run takes hours.
-bench_sdp = octave-cli --no-gui --no-window-system --quiet --no-history --eval "addpath('bench'); bench_sdp('$(BUILD)')"
+bench_sdp = octave-cli --no-gui --no-window-system --quiet --no-history --eval "addpath('bench/harness', 'bench/sdp'); bench_sdp('$(BUILD)')"
 bench-sdp: build
 	@$(bench_sdp)
 
@@ -125,6 +126,15 @@ bench-sdp: build
 # builds the plug-ins from it.
 dist:
 	scripts/make-dist.sh $(BUILD)
+
+# The command kxsdp, the solver and the Octave plug-ins under
+# $(DESTDIR)$(PREFIX): bin/kxsdp, and share/kx/, a folder to addpath
+# (scripts/install.sh describes it).
+install: build
+	scripts/install.sh "$(DESTDIR)$(PREFIX)" "$(BUILD)/octave"
+
+uninstall:
+	scripts/install.sh --remove "$(DESTDIR)$(PREFIX)"
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_CROSS) $(BUILD_HOST)
