@@ -1,5 +1,6 @@
-function p = kx_absolute_path(p)
-% KX_ABSOLUTE_PATH  P itself when absolute, else P below the current folder.
+function p = bench_absolute_path(p)
+% BENCH_ABSOLUTE_PATH  P itself when absolute, else P below the current
+% folder: the benches hand paths to processes that run elsewhere.
   if p(1) ~= filesep
     p = fullfile(pwd, p);
   end

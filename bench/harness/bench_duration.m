@@ -1,5 +1,5 @@
-function text = kx_duration(seconds)
-% KX_DURATION  A time in seconds as text in ns, us, ms or s ('-' for NaN).
+function text = bench_duration(seconds)
+% BENCH_DURATION  A time in seconds as text in ns, us, ms or s ('-' for NaN).
   if isnan(seconds)
     text = '-';
   elseif seconds < 1e-6

@@ -1,6 +1,6 @@
-function r = sdp_read_pairs(file)
-% SDP_READ_PAIRS  The struct that SDP_WRITE_PAIRS wrote to FILE: a value that
-% reads whole as numbers is a row of doubles, any other is text.
+function r = bench_read_pairs(file)
+% BENCH_READ_PAIRS  The struct that BENCH_WRITE_PAIRS wrote to FILE: a value
+% that reads whole as numbers is a row of doubles, any other is text.
   r = struct();
   lines = regexp(fileread(file), '[^\n]+', 'match');
   for k = 1:numel(lines)

@@ -1,5 +1,5 @@
-function text = sdp_shell_quote(s)
-% SDP_SHELL_QUOTE  S as one word for bash: in single quotes, each quote
+function text = bench_shell_quote(s)
+% BENCH_SHELL_QUOTE  S as one word for bash: in single quotes, each quote
 % inside written as '\''.
   text = ['''' strrep(s, '''', '''\''''') ''''];
 end

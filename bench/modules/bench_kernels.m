@@ -3,9 +3,9 @@ function bench_kernels(plugin_dir)
 % code for the same results and prints their rows of the benchmarks' table
 % (kx_bench_row; best of several runs).
 % PLUGIN_DIR holds the Octave plug-ins (default: build/octave). From the
-% repository:  octave-cli --no-gui --quiet --no-history --eval "addpath('bench'); bench_kernels"
+% repository:  octave-cli --no-gui --quiet --no-history --eval "addpath('bench/harness', 'bench/modules'); bench_kernels"
 if nargin < 1
-  plugin_dir = fullfile(fileparts(mfilename('fullpath')), '..', 'build', 'octave');
+  plugin_dir = fullfile(bench_repository(), 'build', 'octave');
 end
 addpath(plugin_dir);
 repeats = 20;

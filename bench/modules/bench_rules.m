@@ -1,11 +1,12 @@
 function bench_rules(build_dir)
 % BENCH_RULES  Times each parameter rule's plug-in against an Octave-language
-% implementation of the same rule (bench/rules_octave/<rule>_m.m) and against
-% kxempty, a plug-in that only creates its outputs (the floor of any plug-in
-% call), with the same arguments and outputs, and prints their rows of the
-% benchmarks' table (kx_bench_row; the empty plug-in is the limit).
+% implementation of the same rule (bench/modules/rules_octave/<rule>_m.m)
+% and against kxempty, a plug-in that only creates its outputs (the floor
+% of any plug-in call), with the same arguments and outputs, and prints
+% their rows of the benchmarks' table (kx_bench_row; the empty plug-in is
+% the limit).
 %
-%   octave-cli --no-gui --quiet --no-history --eval "addpath('bench'); bench_rules('build')"
+%   octave-cli --no-gui --quiet --no-history --eval "addpath('bench/harness', 'bench/modules'); bench_rules('build')"
 %
 % BUILD_DIR is the build folder (default build): the rules come from its
 % octave/ folder, kxempty from bench/octave/. Rules not built are skipped.

@@ -28,7 +28,7 @@ function side_by_side = bench_spectral(plugin_dir, part)
 % Octave's eig in the same octave-cli on Debian's threaded OpenBLAS.
 % BENCH_SPECTRAL(PLUGIN_DIR, 'host') prints only these and returns no lines.
 %
-%   octave-cli --eval "addpath('bench'); bench_spectral('build/octave')"
+%   octave-cli --eval "addpath('bench/harness', 'bench/modules'); bench_spectral('build/octave')"
   if nargin < 1
     plugin_dir = fullfile('build', 'octave');
   end
@@ -37,12 +37,12 @@ function side_by_side = bench_spectral(plugin_dir, part)
     side_by_side = {};
     return;
   end
-  plugin_dir = kx_absolute_path(plugin_dir);
+  plugin_dir = bench_absolute_path(plugin_dir);
   addpath(plugin_dir);
-  bare_dir = build_bare_call(plugin_dir);
+  [bare_dir, bare_cleanup] = bench_temp_folder();
+  build_bare_call(plugin_dir, bare_dir);
   addpath(bare_dir);
-  folder = tempname();
-  mkdir(folder);
+  [folder, cleanup] = bench_temp_folder();
 
   sizes = [10 50 200 1000 2000 4000];
   cases = {'values', 'vectors', 'index', 'interval'};
@@ -76,8 +76,9 @@ function side_by_side = bench_spectral(plugin_dir, part)
   end
   setenv('KX_NUM_THREADS', previous);
 
-  python = run_peer(sprintf('LD_LIBRARY_PATH=%s /usr/bin/python3 "%s" "%s" %s', threaded_openblas(), ...
-                            fullfile(bench_folder(), 'peers_eigh.py'), folder, strjoin(python_cases, ' ')));
+  python = run_peer(sprintf('LD_LIBRARY_PATH=%s /usr/bin/python3 %s %s %s', threaded_openblas(), ...
+                            bench_shell_quote(fullfile(bench_folder(), 'peers_eigh.py')), bench_shell_quote(folder), ...
+                            strjoin(python_cases, ' ')));
   openblas = run_peer(octave_peer(threaded_openblas(), folder, eig_cases));
   eig_cases = cellfun(@(s) s .* [1 (s(1) <= 2000) (s(1) <= 1000)], eig_cases, 'UniformOutput', false);
   reference = run_peer(octave_peer('/usr/lib/x86_64-linux-gnu/blas:/usr/lib/x86_64-linux-gnu/lapack', folder, ...
@@ -87,29 +88,27 @@ function side_by_side = bench_spectral(plugin_dir, part)
   descriptions = {'values', 'vectors', '10 smallest by index', 'value interval, 10% of the spectrum'};
   peers = {'NumPy eigvalsh', 'NumPy eigh', 'SciPy eigh subset_by_index (dsyevr)', ...
            'SciPy eigh subset_by_value (dsyevr)'};
-  side_by_side = {sprintf(['| module | case | kx | kx, 1 thread | kx, %d threads | NumPy / SciPy | ' ...
-                           'Octave eig, threaded OpenBLAS | Octave eig, reference LAPACK |'], nproc()), ...
-                  '|---|---|---:|---:|---:|---:|---:|---:|'};
+  side_by_side = bench_markdown_header({'module', 'case', 'kx', 'kx, 1 thread', sprintf('kx, %d threads', nproc()), ...
+                                        'NumPy / SciPy', 'Octave eig, threaded OpenBLAS', ...
+                                        'Octave eig, reference LAPACK'}, 'llrrrrrr');
   for i = 1:numel(sizes)
     n = sizes(i);
     for c = 1:numel(cases)
       t_peer = lookup(python, n, cases{c});
       kx_bench_row(modules{c}, sprintf('N = %d, %s', n, descriptions{c}), kx(i, c, 1), peers{c}, t_peer, limit(i, c));
-      side_by_side{end + 1} = sprintf('| %s | N = %d, %s | %s | %s | %s | %s | %s | %s |', modules{c}, n, ...
-                                      descriptions{c}, kx_duration(kx(i, c, 1)), kx_duration(kx(i, c, 2)), ...
-                                      kx_duration(kx(i, c, 3)), kx_duration(t_peer), ...
-                                      kx_duration(lookup(openblas, n, cases{c})), ...
-                                      kx_duration(lookup(reference, n, cases{c})));
+      side_by_side{end + 1} = bench_markdown_row({modules{c}, sprintf('N = %d, %s', n, descriptions{c}), ...
+                                                  bench_duration(kx(i, c, 1)), bench_duration(kx(i, c, 2)), ...
+                                                  bench_duration(kx(i, c, 3)), bench_duration(t_peer), ...
+                                                  bench_duration(lookup(openblas, n, cases{c})), ...
+                                                  bench_duration(lookup(reference, n, cases{c}))});
     end
   end
 
   host_lapack_rows();
 
+  % The bare call's folder goes with bare_cleanup, once Octave lets go of it.
   rmpath(bare_dir);
   clear('kx_bare_dsyevd');
-  confirm_recursive_rmdir(false, 'local');
-  rmdir(bare_dir, 's');
-  rmdir(folder, 's');
 end
 
 function reps = repetitions(n)
@@ -207,7 +206,7 @@ function [V, D, info] = spectral_with_vectors(A)
 end
 
 function write_matrix(folder, A)
-  fid = fopen(fullfile(folder, sprintf('A%d.bin', rows(A))), 'w');
+  fid = fopen(fullfile(folder, sprintf('A%d.bin', size(A, 1))), 'w');
   fwrite(fid, A, 'double');
   fclose(fid);
 end
@@ -218,14 +217,12 @@ end
 % A PLUGIN_DIR, when given, is handed on to peer_eig, which times the
 % kxspectral found there as well.
 function cmd = octave_peer(library_path, folder, cases, plugin_dir)
-  cases = strjoin(cellfun(@(s) sprintf('[%d %d %d]', s), cases, 'UniformOutput', false), ', ');
-  plugin = '';
+  inputs = {folder, cases};
   if nargin >= 4
-    plugin = sprintf(', ''%s''', plugin_dir);
+    inputs{end + 1} = plugin_dir;
   end
-  cmd = sprintf(['LD_LIBRARY_PATH=%s octave-cli --no-gui --no-history --quiet --no-window-system --eval ' ...
-                 '"addpath(''%s''); peer_eig(''%s'', {%s}%s)"'], library_path, bench_folder(), folder, cases, ...
-                plugin);
+  call = ['peer_eig(' strjoin(cellfun(@bench_m_literal, inputs, 'UniformOutput', false), ', ') ')'];
+  cmd = ['LD_LIBRARY_PATH=' bench_shell_quote(library_path) ' ' bench_octave_command({bench_folder()}, call)];
 end
 
 function results = run_peer(cmd)
@@ -248,14 +245,14 @@ function folder = bench_folder()
   folder = fileparts(mfilename('fullpath'));
 end
 
-function bare_dir = build_bare_call(plugin_dir)
-  root = fileparts(bench_folder());
-  bare_dir = tempname();
-  mkdir(bare_dir);
-  cmd = sprintf(['mkoctfile --mex -O2 -std=c++17 -I"%s" -I"%s" "%s" -o "%s" -L"%s" -lkxlapack64 ' ...
-                 '-Wl,-rpath,"%s"'], fullfile(root, 'host'), fullfile(root, 'kernels'), ...
-                fullfile(bench_folder(), 'kx_bare_dsyevd.cpp'), fullfile(bare_dir, 'kx_bare_dsyevd.mex'), ...
-                plugin_dir, plugin_dir);
+% kx_bare_dsyevd built into BARE_DIR against the bridge of PLUGIN_DIR.
+function build_bare_call(plugin_dir, bare_dir)
+  root = bench_repository();
+  cmd = sprintf('mkoctfile --mex -O2 -std=c++17 -I%s -I%s %s -o %s -L%s -lkxlapack64 -Wl,-rpath,%s', ...
+                bench_shell_quote(fullfile(root, 'host')), bench_shell_quote(fullfile(root, 'kernels')), ...
+                bench_shell_quote(fullfile(bench_folder(), 'kx_bare_dsyevd.cpp')), ...
+                bench_shell_quote(fullfile(bare_dir, 'kx_bare_dsyevd.mex')), bench_shell_quote(plugin_dir), ...
+                bench_shell_quote(plugin_dir));
   [status, output] = system(cmd);
   if status ~= 0
     error('bench_spectral: building kx_bare_dsyevd failed:\n%s', output);
@@ -272,12 +269,11 @@ end
 function host_lapack_rows()
   n = 2000;
   reps = repetitions(n);
-  folder = tempname();
-  mkdir(folder);
+  [folder, cleanup] = bench_temp_folder();
   plugin_dir = fullfile(folder, 'host');
   % The toolbox only for kx_make: plug-ins built there must not shadow the
   % build's for the benchmarks that follow.
-  toolbox = fullfile(fileparts(bench_folder()), 'toolbox');
+  toolbox = fullfile(bench_repository(), 'toolbox');
   addpath(toolbox);
   evalc('kx_make(''kxspectral'', ''outdir'', plugin_dir, ''lapack'', ''host'')');
   rmpath(toolbox);
@@ -289,6 +285,4 @@ function host_lapack_rows()
     kx_bench_row('kxspectral', sprintf('N = %d, %s, host LAPACK (threaded OpenBLAS)', n, name{1}), ...
                  lookup(results, n, ['kx-' name{1}]), 'Octave eig', lookup(results, n, name{1}), NaN);
   end
-  confirm_recursive_rmdir(false, 'local');
-  rmdir(folder, 's');
 end

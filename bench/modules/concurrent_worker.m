@@ -6,6 +6,7 @@ function concurrent_worker(folder, id, peers, sizes)
 % and writes "<n> <case> <median as it comes> <median on one thread>" lines
 % to FOLDER/worker<ID>.txt.
   out = fopen(fullfile(folder, sprintf('worker%d.txt', id)), 'w');
+  thread_settings = {'', '1'};
   for n = sizes
     randn('seed', n);
     B = randn(n);
@@ -14,12 +15,12 @@ function concurrent_worker(folder, id, peers, sizes)
     calls = {'values', @() kxspectral(A); 'vectors', @() vectors(A); ...
              'index', @() kxspectral_range(A, 1, min(n, 10), by_index)};
     wait_for_peers(folder, n, id, peers);
-    for c = 1:rows(calls)
+    for c = 1:size(calls, 1)
       reps = max(3, round(4e3 / n));
       times = zeros(reps, 2);
       for k = 1:reps
         for mode = circshift(1:2, k)
-          setenv('KX_NUM_THREADS', {'', '1'}{mode});
+          setenv('KX_NUM_THREADS', thread_settings{mode});
           start = tic;
           calls{c, 2}();
           times(k, mode) = toc(start);

@@ -6,7 +6,7 @@ function kx_bench_all(build_dir)
 % kx_bench first, then this. Two tables follow: the eigen modules beside
 % all their peers (bench_spectral) and under 8 processes calling at once
 % (bench_concurrent).
-  build_dir = kx_absolute_path(build_dir);
+  build_dir = bench_absolute_path(build_dir);
   plugin_dir = fullfile(build_dir, 'octave');
   fprintf('machine: %s, %d CPUs (nproc); Octave %s\n\n', cpu_model(), nproc(), OCTAVE_VERSION);
   bench_kernels(plugin_dir);

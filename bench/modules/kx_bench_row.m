@@ -10,15 +10,15 @@ function kx_bench_row(module, case_name, t_kx, peer, t_peer, t_limit)
 %   kx / limit (1 is the floor).
   persistent header_printed
   if isempty(header_printed)
-    fprintf('| module | case | kx | peer | peer time | peer / kx | kx / limit |\n');
-    fprintf('|---|---|---:|---|---:|---:|---:|\n');
+    header = bench_markdown_header({'module', 'case', 'kx', 'peer', 'peer time', 'peer / kx', 'kx / limit'}, 'llrlrrr');
+    fprintf('%s\n', header{:});
     header_printed = true;
   end
   if isnan(t_peer)
     peer = '-';
   end
-  fprintf('| %s | %s | %s | %s | %s | %s | %s |\n', module, case_name, kx_duration(t_kx), peer, ...
-          kx_duration(t_peer), ratio(t_peer / t_kx), ratio(t_kx / t_limit));
+  fprintf('%s\n', bench_markdown_row({module, case_name, bench_duration(t_kx), peer, bench_duration(t_peer), ...
+                                      ratio(t_peer / t_kx), ratio(t_kx / t_limit)}));
 end
 
 function text = ratio(r)

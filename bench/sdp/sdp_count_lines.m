@@ -29,11 +29,11 @@ function lines = sdp_count_lines(solvers, kinds, infeasible, rows)
   names{end + 1} = sprintf('geometric mean time (%d instances)', sum(common));
   lines = {'Solved: by the solver''s own status (infeasible problems apart); right objective: the published', ...
            'value, to its digits; infeasible found: the infeasibility the solver reports is the published one.', ...
-           'Geometric mean: over the instances that every solver that takes their file solved.', '', ...
-           ['| ' strjoin(names, ' | ') ' |'], ['| --- |' repmat(' ---: |', 1, numel(names) - 1)]};
+           'Geometric mean: over the instances that every solver that takes their file solved.', ''};
+  lines = [lines bench_markdown_header(names, ['l' repmat('r', 1, numel(names) - 1)])];
   for k = 1:numel(solvers)
     counts = cellfun(@(c) sprintf('%d', c(k)), columns, 'UniformOutput', false);
-    mean_time = kx_duration(exp(mean(log(time(common & taken(:, k), k)))));
-    lines{end + 1} = ['| ' strjoin([{sdp_solver_name(solvers{k})} counts {mean_time}], ' | ') ' |'];
+    mean_time = bench_duration(exp(mean(log(time(common & taken(:, k), k)))));
+    lines{end + 1} = bench_markdown_row([{sdp_solver_name(solvers{k})} counts {mean_time}]);
   end
 end

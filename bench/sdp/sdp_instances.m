@@ -14,7 +14,7 @@ function list = sdp_instances(sdplib, dimacs, paley_q, only)
     list(end + 1) = instance(regexprep(file{1}, '^.*/|\.dat-s$', ''), 'sdplib', file{1}, m, n, false, false);
   end
   for file = files(dimacs, '*.mat.gz')
-    P = sdp_sedumi_load(file{1});
+    P = kxsdp_read(file{1});
     n = sum(P.K.f) + sum(P.K.l) + sum(P.K.q) + sum(P.K.s);
     list(end + 1) = instance(regexprep(file{1}, '^.*/|\.mat\.gz$', ''), 'dimacs', file{1}, numel(P.b), n, ...
                              any(P.K.q), any(P.K.f));

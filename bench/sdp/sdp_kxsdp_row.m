@@ -44,7 +44,7 @@ function text = iterations_text(r)
     text = r.outcome;
     return;
   end
-  text = sprintf('%d, %s', r.iter, kx_duration(r.time));
+  text = sprintf('%d, %s', r.iter, bench_duration(r.time));
   if ~strcmp(r.status, 'solved')
     text = sprintf('%s (%s)', text, strrep(r.status, '_', ' '));
   end

@@ -1,8 +1,8 @@
-function kx_sdp_run(result_file, problem_file, plugin_dir, solver_dir, opts)
-% KX_SDP_RUN  One solve of bench_sdp in a process of its own: kxsdp on the
-% problem that kxsdp_read reads from PROBLEM_FILE, with the options OPTS,
-% the plug-ins from PLUGIN_DIR and the solver from SOLVER_DIR. The results go
-% to RESULT_FILE as lines "name value" (SDP_WRITE_PAIRS):
+function sdp_kxsdp_run(result_file, problem_file, opts)
+% SDP_KXSDP_RUN  One solve of bench_sdp in a process of its own (SDP_SOLVE
+% puts the plug-ins, the solver and the harness on its path): kxsdp on the
+% problem that kxsdp_read reads from PROBLEM_FILE, with the options OPTS.
+% The results go to RESULT_FILE as lines "name value" (BENCH_WRITE_PAIRS):
 %   status       kxsdp's, with primal and dual named as in the file: an SDPA
 %                file's primal is kxsdp's dual
 %   objective    in the file's sign convention; dimacs: the six errors
@@ -13,7 +13,6 @@ function kx_sdp_run(result_file, problem_file, plugin_dir, solver_dir, opts)
 %   method       what ran ('split' or 'split+newton'); phase_<name> each
 %                count of info.phases (split, outer, newton, cg, alm_phases)
 % Warnings about a solve that ends unsolved would only repeat the status.
-  addpath(plugin_dir, solver_dir);
   warning('off', 'all');
   started = tic;
   P = kxsdp_read(problem_file);
@@ -38,5 +37,5 @@ function kx_sdp_run(result_file, problem_file, plugin_dir, solver_dir, opts)
   for name = fieldnames(info.phases)'
     r.(['phase_' name{1}]) = info.phases.(name{1});
   end
-  sdp_write_pairs(result_file, r);
+  bench_write_pairs(result_file, r);
 end

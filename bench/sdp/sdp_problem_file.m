@@ -9,13 +9,13 @@ function file = sdp_problem_file(work, instance, form)
       if strcmp(form, 'sdpa')
         file = fullfile(work, [instance.name '.dat-s']);
         if ~exist(file, 'file')
-          sdp_sdpa_write(file, sdp_sedumi_load(instance.file));
+          sdp_sdpa_write(file, kxsdp_read(instance.file));
         end
       end
     case 'paley'
       file = fullfile(work, [instance.name '.dat-s']);
       if ~exist(file, 'file')
-        kx_theta_sdpa_file(file, theta_graph('paley', instance.file));
+        sdp_theta_file(file, theta_graph('paley', instance.file));
       end
   end
 end

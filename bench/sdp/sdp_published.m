@@ -1,4 +1,4 @@
-function pub = sdp_published(sdplib_readme, dimacs_table, paley_q)
+function pub = sdp_published(sdplib, paley_q)
 % SDP_PUBLISHED  The published optimal values of bench_sdp's instances, as a
 % struct array with fields
 %   set      'sdplib', 'dimacs' or 'paley' (the kind of SDP_INSTANCES)
@@ -11,18 +11,26 @@ function pub = sdp_published(sdplib_readme, dimacs_table, paley_q)
 %   value    that optimum (NaN for an infeasible problem)
 %   unit     one unit in the last published digit, in the same scale (0 for
 %            a value known exactly)
-% SDPLIB's values come from the table of SDPLIB_README (SDPA's convention,
-% the files' own), DIMACS's from DIMACS_TABLE (bench/sdp_dimacs_values.md,
-% with each file's conversion), the Paley graphs' theta sqrt(q) is exact.
+% SDPLIB's values come from the table of the README.md beside the folder
+% SDPLIB ('' for none) when there is one, else from the same table in
+% bench/data/sdp_sdplib_values.md (SDPA's convention, the files' own);
+% DIMACS's from bench/data/sdp_dimacs_values.md, with each file's
+% conversion; the Paley graphs P(q) for q in PALEY_Q have theta sqrt(q),
+% exact.
   pub = struct('set', {}, 'name', {}, 'text', {}, 'status', {}, 'factor', {}, 'value', {}, ...
                 'unit', {}, 'note', {});
-  for row = sdp_markdown_rows(sdplib_readme)
+  data = fullfile(fileparts(fileparts(mfilename('fullpath'))), 'data');
+  sdplib_table = fullfile(data, 'sdp_sdplib_values.md');
+  if ~isempty(sdplib) && exist(fullfile(fileparts(sdplib), 'README.md'), 'file')
+    sdplib_table = fullfile(fileparts(sdplib), 'README.md');
+  end
+  for row = sdp_markdown_rows(sdplib_table)
     cells = row{1};
     if numel(cells) >= 4 && ~isnan(str2double(cells{2}))
       pub(end + 1) = entry('sdplib', cells{1}, cells{4}, 1, '');
     end
   end
-  for row = sdp_markdown_rows(dimacs_table)
+  for row = sdp_markdown_rows(fullfile(data, 'sdp_dimacs_values.md'))
     cells = row{1};
     if numel(cells) >= 4 && ~isnan(str2double(cells{3}))
       pub(end + 1) = entry('dimacs', cells{1}, cells{2}, str2double(cells{3}), cells{4});

@@ -92,17 +92,9 @@ end
 function text = time_text(r)
   text = '-';
   if isfield(r, 'time') && strcmp(r.outcome, 'ok')
-    text = sprintf('%s, %s', kx_duration(r.time), memory_text(r.rss));
+    text = sprintf('%s, %s', bench_duration(r.time), bench_memory(r.rss));
   elseif isfield(r, 'wall')
-    text = kx_duration(r.wall);
-  end
-end
-
-function text = memory_text(bytes)
-  if bytes >= 1e9
-    text = sprintf('%.1f GB', bytes / 1e9);
-  else
-    text = sprintf('%.0f MB', bytes / 1e6);
+    text = bench_duration(r.wall);
   end
 end
 

@@ -1,5 +1,5 @@
 function sdp_sdpa_write(file, P)
-% SDP_SDPA_WRITE  Writes the SeDuMi problem P (SDP_SEDUMI_LOAD) in SDPA's
+% SDP_SDPA_WRITE  Writes the SeDuMi problem P (KXSDP_READ) in SDPA's
 % sparse format, for the solvers that read SDPA files. The mapping is the
 % reverse of the SDPA reader's: SDPA's  min c'x  s.t.  sum x_i F_i - F_0 psd
 % takes c = b, F_i = row i of A and F_0 = -c, each as symmetric blocks: the

@@ -1,8 +1,8 @@
 function r = sdp_solve(s, instance, solver, log_file)
 % SDP_SOLVE  One solve of bench_sdp: SOLVER (a kxsdp run that
-% SDP_KXSDP_VARIANT names, 'sdpa', 'csdp', 'dsdp' or 'cvxopt') on INSTANCE (SDP_INSTANCES) in a process of its
-% own under the caps of the settings S (SDP_RUN_CAPPED), its output in
-% LOG_FILE. R has the fields of SDP_RUN_CAPPED and, for a run that ended,
+% SDP_KXSDP_VARIANT names, 'sdpa', 'csdp', 'dsdp' or 'cvxopt') on INSTANCE
+% (SDP_INSTANCES) in a process of its own under the caps of the settings S (BENCH_RUN_CAPPED), its output in
+% LOG_FILE. R has the fields of BENCH_RUN_CAPPED and, for a run that ended,
 % in the convention of the instance's file:
 %   status     'solved', 'primal_infeasible', 'dual_infeasible', or the
 %              solver's own word for another end
@@ -22,19 +22,18 @@ function r = sdp_solve(s, instance, solver, log_file)
   end
   switch solver
     case 'kxsdp'
-      opts = sprintf('struct(''verbose'', 0, ''method'', ''%s''%s)', method, held_options(s, held));
-      % Octave stopped by the time cap would save its workspace: not here.
-      code = sprintf(['sigterm_dumps_octave_core(false); crash_dumps_octave_core(false); addpath(%s); ' ...
-                      'kx_sdp_run(%s, %s, %s, %s, %s);'], quoted(s.bench_dir), quoted(result_file), ...
-                     quoted(sdp_problem_file(s.work, instance, 'native')), quoted(s.plugins), ...
-                     quoted(s.solver_dir), opts);
-      r = sdp_run_capped(s, ['cd ' sdp_shell_quote(s.work) ' && octave-cli --no-gui --no-window-system --quiet ' ...
-                             '--no-history --eval ' sdp_shell_quote(code)], log_file);
+      opts = held_options(s, held);
+      opts.verbose = 0;
+      opts.method = method;
+      call = sprintf('sdp_kxsdp_run(%s, %s, %s);', bench_m_literal(result_file), ...
+                     bench_m_literal(sdp_problem_file(s.work, instance, 'native')), bench_m_literal(opts));
+      r = bench_run_capped(s, ['cd ' bench_shell_quote(s.work) ' && ' bench_octave_command(s.run_paths, call)], ...
+                           log_file);
       r = with_result_file(r, result_file);
     case 'cvxopt'
-      r = sdp_run_capped(s, sprintf('/usr/bin/python3 %s %s %s', ...
-                                    sdp_shell_quote(fullfile(s.bench_dir, 'sdp_cvxopt.py')), ...
-                                    sdp_shell_quote(instance.file), sdp_shell_quote(result_file)), log_file);
+      r = bench_run_capped(s, sprintf('/usr/bin/python3 %s %s %s', ...
+                                      bench_shell_quote(fullfile(s.bench_dir, 'sdp_cvxopt.py')), ...
+                                      bench_shell_quote(instance.file), bench_shell_quote(result_file)), log_file);
       r = with_result_file(r, result_file);
     otherwise
       r = solve_sdpa_file(s, instance, solver, log_file, result_file);
@@ -43,16 +42,14 @@ end
 
 % The options of a kxsdp run that hold HELD: every rule ('all'), a balance
 % rule (opts.balance), or one penalty rule (opts.adapt names the others).
-function text = held_options(s, held)
-  if isempty(held)
-    text = '';
-  elseif strcmp(held, 'all')
-    text = ', ''adapt'', false, ''balance'', false';
+function opts = held_options(s, held)
+  opts = struct();
+  if strcmp(held, 'all')
+    opts = struct('adapt', false, 'balance', false);
   elseif any(strcmp(held, s.balance_rules))
-    text = ', ''balance'', false';
-  else
-    others = cellfun(@quoted, setdiff(s.penalty_rules, held), 'UniformOutput', false);
-    text = sprintf(', ''adapt'', {{%s}}', strjoin(others, ', '));
+    opts.balance = false;
+  elseif ~isempty(held)
+    opts.adapt = setdiff(s.penalty_rules, held);
   end
 end
 
@@ -62,19 +59,19 @@ end
 % then into the instance's: the SDPA form of a SeDuMi file has the opposite
 % sign and primal and dual traded (SDP_SDPA_WRITE).
 function r = solve_sdpa_file(s, instance, solver, log_file, result_file)
-  problem = sdp_shell_quote(sdp_problem_file(s.work, instance, 'sdpa'));
-  prefix = ['cd ' sdp_shell_quote(s.work) ' && '];
+  problem = bench_shell_quote(sdp_problem_file(s.work, instance, 'sdpa'));
+  prefix = ['cd ' bench_shell_quote(s.work) ' && '];
   switch solver
     case 'sdpa'
-      r = sdp_run_capped(s, [prefix 'sdpa -ds ' problem ' -o ' sdp_shell_quote(result_file)], log_file);
+      r = bench_run_capped(s, [prefix 'sdpa -ds ' problem ' -o ' bench_shell_quote(result_file)], log_file);
       if strcmp(r.outcome, 'ok')
         r = sdpa_result(r, read_text(result_file));
       end
     case 'csdp'
-      r = sdp_run_capped(s, [prefix 'csdp ' problem], log_file);
+      r = bench_run_capped(s, [prefix 'csdp ' problem], log_file);
       r = csdp_result(r, read_text(log_file));
     case 'dsdp'
-      r = sdp_run_capped(s, [prefix 'dsdp5 ' problem], log_file);
+      r = bench_run_capped(s, [prefix 'dsdp5 ' problem], log_file);
       if strcmp(r.outcome, 'ok')
         r = dsdp_result(r, read_text(log_file));
       end
@@ -100,8 +97,8 @@ function r = sdpa_result(r, text)
   if isfield(statuses, phase{1})
     r.status = statuses.(phase{1});
   end
-  r.objective = number_after(text, 'objValPrimal\s*=');
-  r.iter = number_after(text, 'Iteration\s*=');
+  r.objective = bench_number_after(text, 'objValPrimal\s*=');
+  r.iter = bench_number_after(text, 'Iteration\s*=');
 end
 
 % CSDP's exit code is its status. Its primal is max tr(F_0 X) s.t.
@@ -119,7 +116,7 @@ function r = csdp_result(r, text)
   else
     return;
   end
-  r.objective = number_after(text, 'Dual objective value:');
+  r.objective = bench_number_after(text, 'Dual objective value:');
   r.iter = max([NaN str2double(regexp(text, 'Iter:\s*(\d+)', 'tokens'))]);
   if strcmp(r.status, 'solved') && isnan(r.objective)
     r = rmfield(r, 'status');
@@ -132,7 +129,7 @@ end
 % one as it is. A run that stops for another reason says why, or only that
 % it finished.
 function r = dsdp_result(r, text)
-  r.objective = -number_after(text, 'DSDP Solution:');
+  r.objective = -bench_number_after(text, 'DSDP Solution:');
   reason = regexp(text, 'DSDP Terminated (?:Due to |Due |Because )?([^\n]*)', 'tokens', 'once');
   if ~isempty(strfind(text, 'DSDP Dual Unbounded, Primal Infeasible'))
     r.status = 'dual_infeasible';
@@ -162,22 +159,12 @@ function r = with_result_file(r, result_file)
     r.outcome = 'failed (no result)';
     return;
   end
-  more = sdp_read_pairs(result_file);
+  more = bench_read_pairs(result_file);
   if ~all(isfield(more, {'status', 'objective', 'iter', 'time'})) || ~ischar(more.status)
     r.outcome = 'failed (unreadable output)';
     return;
   end
-  for name = fieldnames(more)'
-    r.(name{1}) = more.(name{1});
-  end
-end
-
-function v = number_after(text, label)
-  v = NaN;
-  token = regexp(text, [label '\s*([-+0-9.eE]+|[-+]?nan|[-+]?inf)'], 'tokens', 'once', 'ignorecase');
-  if ~isempty(token)
-    v = str2double(token{1});
-  end
+  r = bench_merge(r, more);
 end
 
 function text = read_text(file)
@@ -191,8 +178,4 @@ function delete_if_there(file)
   if exist(file, 'file')
     delete(file);
   end
-end
-
-function text = quoted(s)
-  text = ['''' strrep(s, '''', '''''') ''''];
 end

@@ -1,5 +1,5 @@
-function m = kx_theta_sdpa_file(file, A)
-% KX_THETA_SDPA_FILE  Writes the theta program of the graph A in SDPA's sparse
+function m = sdp_theta_file(file, A)
+% SDP_THETA_FILE  Writes the theta program of the graph A in SDPA's sparse
 % format and returns its number of constraints m.
 %   SDPA's dual form  max F0 . Y  s.t.  Fk . Y = ck,  Y psd  is theta's
 %   program with F0 = J, F1 = I (c1 = 1: trace(Y) = 1) and, for every edge
@@ -10,7 +10,7 @@ function m = kx_theta_sdpa_file(file, A)
   m = numel(ei) + 1;
   [fid, message] = fopen(file, 'w');
   if fid < 0
-    error('kx_theta_sdpa_file: cannot write %s: %s', file, message);
+    error('sdp_theta_file: cannot write %s: %s', file, message);
   end
   fprintf(fid, '%d\n1\n%d\n', m, n);
   fprintf(fid, '%d ', [1; zeros(m - 1, 1)]);

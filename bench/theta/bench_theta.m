@@ -4,17 +4,22 @@ function bench_theta(build_dir)
 % tolerance, and by SDPA: Paley graphs P(q) (theta = sqrt(q)) and SDPLIB's
 % theta1-6, one table, and a log-log plot of time against the number of
 % constraints on the Paley graphs. `make bench-theta` runs it (`make bench`
-% too).
+% too):
+%
+%   octave-cli --no-gui --quiet --no-history --eval "addpath('bench/harness', 'bench/theta'); bench_theta('build')"
+%
+% The instances, their published values and SDPA's runs are bench_sdp's
+% (bench/sdp/, which it puts on the path).
 %
 % Every solve runs in a process of its own under a time and a memory cap
-% (SDP_RUN_CAPPED). Memory is the peak resident set: SDPA's process's, and
+% (BENCH_RUN_CAPPED). Memory is the peak resident set: SDPA's process's, and
 % for theta_admm and kxsdp their process's during the solve (Octave's own
 % included, reading the problem file not). A solve that hits a cap shows as
 % "out of time" or "out of memory". Times are of the solve: theta_admm's and
 % kxsdp's from inside their process, SDPA's its process's wall clock,
 % reading the file included. Each solver stops by its own measure (relative
 % residuals and gap, normalised differently), so the table also judges
-% every theta_admm and kxsdp answer alike (KX_THETA_RUN): "errors" is the
+% every theta_admm and kxsdp answer alike (THETA_RUN): "errors" is the
 % largest of the six DIMACS errors of its primal-dual pair. "error" is
 % theta's against sqrt(q) or SDPLIB's published value (7 digits).
 %
@@ -31,118 +36,63 @@ function bench_theta(build_dir)
 %   KX_THETA_PLOT       the plot                           BUILD/bench/theta_time.png
 % e.g. KX_THETA_Q="13 101 401" KX_THETA_SDPLIB=none KX_THETA_SDPA_MAX_Q=197 make bench-theta
   s = settings(build_dir);
-  s.work = tempname();
-  mkdir(s.work);
-  cleanup = onCleanup(@() kx_remove_folder(s.work));
+  [s.work, cleanup] = bench_temp_folder();  % removed when bench_theta ends
   instances = [sdp_instances('', '', s.q, ''), sdp_instances(s.sdplib, '', [], 'theta[1-6]')];
-  pub = sdp_published(s.sdplib_values, s.dimacs_values, s.q);
+  pub = sdp_published(s.sdplib, s.q);
 
   fprintf(['Lovasz theta: theta_admm and kxsdp at tolerance tol, SDPA %s (default parameters); caps per ' ...
-           'solve: %g s, %g GB, %d threads.\n'], sdpa_version(), s.time_cap, s.memory_cap, s.threads);
+           'solve: %g s, %g GB, %d threads.\n'], bench_package_version('sdpa'), s.time_cap, s.memory_cap, s.threads);
   fprintf(['error: theta''s, relative; errors: the largest DIMACS error of the answer, judged alike; ' ...
            'ratios: of the times.\n\n']);
-  header = ['| instance | n | m | tol | theta_admm iterations | time | memory | error | errors ' ...
-            '| kxsdp iterations | time | memory | error | errors | kxsdp / theta_admm ' ...
-            '| SDPA iterations | time | memory | error | SDPA / theta_admm |'];
-  fprintf('%s\n%s\n', header, regexprep(header, '[^|]+', '---:'));
+  header = bench_markdown_header({'instance', 'n', 'm', 'tol', 'theta_admm iterations', 'time', 'memory', 'error', ...
+                                  'errors', 'kxsdp iterations', 'time', 'memory', 'error', 'errors', ...
+                                  'kxsdp / theta_admm', 'SDPA iterations', 'time', 'memory', 'error', ...
+                                  'SDPA / theta_admm'});
+  fprintf('%s\n', header{:});
   rows = struct('paley', {}, 'm', {}, 'tol', {}, 'admm', {}, 'kxsdp', {}, 'sdpa', {});
   for instance = instances
     reference = pub(strcmp({pub.name}, instance.name));
     file = sdp_problem_file(s.work, instance, 'sdpa');
     sdpa = solve_sdpa(s, instance);
     for tol = s.tol
-      admm = solve(s, file, 'theta_admm', struct('tol', tol));
-      kx = solve(s, file, 'kxsdp', struct('tol', tol, 'verbose', 0));
-      fprintf('| %s | %d | %d | %.0e | %s | %s | %s | %s | %s |\n', instance.name, instance.n, instance.m, tol, ...
-              solver_cells(admm, reference, true), solver_cells(kx, reference, true), ratio_text(kx, admm), ...
-              solver_cells(sdpa, reference, false), ratio_text(sdpa, admm));
+      admm = theta_solve(s, file, 'theta_admm', struct('tol', tol));
+      kx = theta_solve(s, file, 'kxsdp', struct('tol', tol, 'verbose', 0));
+      cells = [{instance.name, sprintf('%d', instance.n), sprintf('%d', instance.m), sprintf('%.0e', tol)}, ...
+               solver_cells(admm, reference, true), solver_cells(kx, reference, true), {ratio_text(kx, admm)}, ...
+               solver_cells(sdpa, reference, false), {ratio_text(sdpa, admm)}];
+      fprintf('%s\n', bench_markdown_row(cells));
       rows(end + 1) = struct('paley', strcmp(instance.kind, 'paley'), 'm', instance.m, 'tol', tol, ...
                              'admm', finished_time(admm), 'kxsdp', finished_time(kx), 'sdpa', finished_time(sdpa));
     end
   end
   if s.partial
-    partial_table(s);
+    theta_partial_table(s);
   end
-  plot_times(rows([rows.paley]), s.tol, s.plot);
+  theta_plot(rows([rows.paley]), s.tol, s.plot);
   fprintf('\nplot: %s\n', s.plot);
 end
 
 function s = settings(build_dir)
-  s.build = kx_absolute_path(build_dir);
-  bench_dir = fileparts(mfilename('fullpath'));
-  repo = fileparts(bench_dir);
+  s.build = bench_absolute_path(build_dir);
+  theta_dir = fileparts(mfilename('fullpath'));
+  repo = bench_repository();
   s.plugins = fullfile(s.build, 'octave');
-  s.paths = {s.plugins, fullfile(repo, 'solver'), fullfile(repo, 'examples'), bench_dir};
-  addpath(s.paths{3});
-  s.q = kx_setting('KX_THETA_Q', [13 29 61 101 197 257 401 601 809 1009]);
-  s.sdplib = getenv('KX_THETA_SDPLIB');
-  if isempty(s.sdplib)
-    s.sdplib = fullfile(fileparts(repo), 'shared', 'sdplib', 'data');
-  end
-  if strcmp(s.sdplib, 'none') || ~exist(s.sdplib, 'dir')
-    s.sdplib = '';
-  end
-  % sdp_published reads the DIMACS table too; no DIMACS instance is taken.
-  s.sdplib_values = fullfile(bench_dir, 'sdp_sdplib_values.md');
-  s.dimacs_values = fullfile(bench_dir, 'sdp_dimacs_values.md');
-  s.tol = kx_setting('KX_THETA_TOL', [1e-6 1e-8]);
-  s.time_cap = kx_setting('KX_THETA_TIME', 600);
-  s.memory_cap = kx_setting('KX_THETA_MEMORY', 16);
-  s.threads = kx_setting('KX_THETA_THREADS', nproc());
-  s.sdpa_max_q = kx_setting('KX_THETA_SDPA_MAX_Q', Inf);
-  s.partial = kx_setting('KX_THETA_PARTIAL', 1);
+  % A solve's process: THETA_RUN, the harness's result writer, the
+  % plug-ins, the solver and theta_admm.
+  s.run_paths = {theta_dir, fullfile(fileparts(theta_dir), 'harness'), s.plugins, fullfile(repo, 'solver'), ...
+                 fullfile(repo, 'examples')};
+  addpath(fullfile(fileparts(theta_dir), 'sdp'), fullfile(repo, 'examples'));
+  s.q = bench_setting('KX_THETA_Q', [13 29 61 101 197 257 401 601 809 1009]);
+  s.sdplib = bench_folder_setting('KX_THETA_SDPLIB', fullfile(fileparts(repo), 'shared', 'sdplib', 'data'));
+  s.tol = bench_setting('KX_THETA_TOL', [1e-6 1e-8]);
+  s.time_cap = bench_setting('KX_THETA_TIME', 600);
+  s.memory_cap = bench_setting('KX_THETA_MEMORY', 16);
+  s.threads = bench_setting('KX_THETA_THREADS', nproc());
+  s.sdpa_max_q = bench_setting('KX_THETA_SDPA_MAX_Q', Inf);
+  s.partial = bench_setting('KX_THETA_PARTIAL', 1);
   s.plot = getenv('KX_THETA_PLOT');
   if isempty(s.plot)
     s.plot = fullfile(s.build, 'bench', 'theta_time.png');
-  end
-end
-
-% Graphs whose solutions have low rank (3 for odd cycles, at most n for the
-% Kneser graphs of the k-subsets of n elements): V has few negative
-% eigenvalues, and both solvers compute those alone (kxspectral_range).
-function partial_table(s)
-  graphs = {
-    'cycle C(201)',      {'cycle', 201}
-    'Kneser K(12, 4)',   {'kneser', 12, 4}
-  };
-  tol = s.tol(1);
-  fprintf('\nFew negative eigenvalues: theta_admm and kxsdp at tol %.0e with every eigenpair (full) and with\n', tol);
-  fprintf('one side''s alone when the last iterate had few (auto, the default).\n\n');
-  header = '| graph | n | solver | spectrum | theta | iterations | eigen calls | time in eigen | time |';
-  fprintf('%s\n%s\n', header, regexprep(header, '[^|]+', '---:'));
-  for g = 1:size(graphs, 1)
-    A = theta_graph(graphs{g, 2}{:});
-    file = fullfile(s.work, 'graph.dat-s');
-    kx_theta_sdpa_file(file, A);
-    for solver = {'theta_admm', 'kxsdp'}
-      for spectrum = {'full', 'auto'}
-        opts = struct('tol', tol, 'spectrum', spectrum{1});
-        if strcmp(solver{1}, 'kxsdp')
-          opts.verbose = 0;
-        end
-        r = solve(s, file, solver{1}, opts);
-        fprintf('| %s | %d | %s | %s | %s | %s | %s | %s | %s |\n', graphs{g, 1}, size(A, 1), solver{1}, ...
-                spectrum{1}, theta_text(r), iterations_text(r), calls_text(r), seconds_text(r, 'time_eigen'), ...
-                seconds_text(r, 'time'));
-      end
-    end
-  end
-end
-
-% theta_admm or kxsdp on the theta program of the SDPA file FILE in an
-% octave-cli process of its own (KX_THETA_RUN).
-function r = solve(s, file, solver, opts)
-  result_file = fullfile(s.work, 'result.txt');
-  if exist(result_file, 'file')
-    delete(result_file);
-  end
-  code = sprintf(['sigterm_dumps_octave_core(false); crash_dumps_octave_core(false); addpath(%s); ' ...
-                  'kx_theta_run(%s, %s, %s, %s);'], strjoin(cellfun(@quoted, s.paths, 'UniformOutput', false), ', '), ...
-                 quoted(result_file), quoted(file), quoted(solver), struct_text(opts));
-  r = sdp_run_capped(s, ['octave-cli --no-gui --no-window-system --quiet --no-history --eval ' ...
-                         sdp_shell_quote(code)], fullfile(s.work, 'solve.log'));
-  if strcmp(r.outcome, 'ok')
-    r = merge(r, sdp_read_pairs(result_file));
   end
 end
 
@@ -157,49 +107,20 @@ function r = solve_sdpa(s, instance)
   end
 end
 
-function plot_times(rows, tols, plot_file)
-  % gnuplot writes the PNG itself (pngcairo): no display, no Ghostscript.
-  warning('off', 'Octave:gnuplot-graphics', 'local');
-  warning('off', 'print:nogs', 'local');
-  graphics_toolkit('gnuplot');
-  f = figure('visible', 'off', 'position', [0 0 640 420]);
-  curves = {};
-  for k = 1:numel(tols)
-    curves(end + 1, :) = {sprintf('theta_admm, tol %.0e', tols(k)), [rows.tol] == tols(k), 'admm', '-o'};
-    curves(end + 1, :) = {sprintf('kxsdp, tol %.0e', tols(k)), [rows.tol] == tols(k), 'kxsdp', '--s'};
-  end
-  curves(end + 1, :) = {'SDPA', [rows.tol] == tols(1), 'sdpa', '-^'};
-  drawn = false(size(curves, 1), 1);
-  for k = 1:size(curves, 1)
-    [~, pick, field, style] = curves{k, :};
-    times = [rows.(field)];
-    pick = pick & ~isnan(times);
-    drawn(k) = any(pick);
-    if drawn(k)
-      loglog([rows(pick).m], times(pick), style, 'linewidth', 1.5);
-      hold on;
-    end
-  end
-  grid on;
-  xlabel('constraints (edges + 1)');
-  ylabel('time (s)');
-  title('Lovasz theta of Paley graphs P(q)');
-  legend(curves(drawn, 1), 'location', 'northwest', 'interpreter', 'none');
-  print(f, plot_file, '-dpngcairo');
-  close(f);
-end
-
 % Iterations, time, memory, error and (when JUDGED) the judged errors of a
 % solve, as table cells; an unfinished solve says why in the first cell.
-function text = solver_cells(r, reference, judged)
-  cells = {iterations_text(r), seconds_text(r, 'time'), memory_text(r), error_text(r, reference)};
+function cells = solver_cells(r, reference, judged)
+  memory = '-';
+  if isfield(r, 'rss')
+    memory = bench_memory(r.rss);
+  end
+  cells = {theta_iterations_text(r), theta_seconds_text(r, 'time'), memory, error_text(r, reference)};
   if judged
     cells{end + 1} = '-';
     if isfield(r, 'dimacs')
       cells{end} = sprintf('%.1e', max(abs(r.dimacs)));
     end
   end
-  text = strjoin(cells, ' | ');
 end
 
 function t = finished_time(r)
@@ -209,57 +130,10 @@ function t = finished_time(r)
   end
 end
 
-function text = iterations_text(r)
-  if ~strcmp(r.outcome, 'ok')
-    text = r.outcome;
-  elseif ~strcmp(r.status, 'solved')
-    text = sprintf('%s at %d', strrep(r.status, '_', ' '), r.iter);
-  else
-    text = sprintf('%d', r.iter);
-  end
-end
-
-function text = theta_text(r)
-  text = '-';
-  if isfield(r, 'theta')
-    text = sprintf('%.8f', r.theta);
-  end
-end
-
 function text = error_text(r, reference)
   text = '-';
   if isfield(r, 'theta') && ~isempty(reference)
     text = sprintf('%.1e', sdp_objective_error(r.theta, reference));
-  end
-end
-
-function text = seconds_text(r, field)
-  text = '-';
-  if isfield(r, field)
-    t = r.(field);
-    text = sprintf('%.2f s', t);
-    if t >= 10
-      text = sprintf('%.0f s', t);
-    end
-  elseif isfield(r, 'wall') && ~strcmp(r.outcome, 'ok')
-    text = sprintf('at %.0f s', r.wall);
-  end
-end
-
-function text = memory_text(r)
-  text = '-';
-  if isfield(r, 'rss') && ~isnan(r.rss)
-    text = sprintf('%.0f MB', r.rss / 1e6);
-    if r.rss >= 1e9
-      text = sprintf('%.1f GB', r.rss / 1e9);
-    end
-  end
-end
-
-function text = calls_text(r)
-  text = '-';
-  if isfield(r, 'eig_full')
-    text = sprintf('%d / %d', r.eig_full, r.eig_partial);
   end
 end
 
@@ -274,33 +148,4 @@ function text = ratio_text(r, admm)
   elseif strcmp(r.outcome, 'out of time') && ~isnan(finished_time(admm))
     text = sprintf('> %.0f', r.wall / admm.time);
   end
-end
-
-function r = merge(r, more)
-  for name = fieldnames(more)'
-    r.(name{1}) = more.(name{1});
-  end
-end
-
-function text = sdpa_version()
-  [~, text] = system('sdpa --version 2>&1 | head -n 1');
-  text = strtrim(regexprep(text, '^.*?(\d+(\.\d+)+).*$', '$1'));
-end
-
-function text = quoted(s)
-  text = ['''' strrep(s, '''', '''''') ''''];
-end
-
-function text = struct_text(opts)
-  parts = {};
-  for name = fieldnames(opts)'
-    value = opts.(name{1});
-    if ischar(value)
-      value = quoted(value);
-    else
-      value = sprintf('%.17g', value);
-    end
-    parts{end + 1} = sprintf('%s, %s', quoted(name{1}), value);
-  end
-  text = ['struct(' strjoin(parts, ', ') ')'];
 end

@@ -1,9 +1,9 @@
-function kx_theta_run(result_file, problem_file, solver, opts)
-% KX_THETA_RUN  One solve of bench_theta in a process of its own: SOLVER
+function theta_run(result_file, problem_file, solver, opts)
+% THETA_RUN  One solve of bench_theta in a process of its own: SOLVER
 % ('theta_admm' or 'kxsdp') with the options OPTS on the theta program of
 % the SDPA file PROBLEM_FILE (row 1 the trace, every other row one edge, as
-% KX_THETA_SDPA_FILE and SDPLIB write them). The results go to RESULT_FILE
-% as lines "name value" (SDP_WRITE_PAIRS):
+% SDP_THETA_FILE and SDPLIB write them). The results go to RESULT_FILE as
+% lines "name value" (BENCH_WRITE_PAIRS):
 %   status, theta    the solver's status and its theta, -(c'x + b'y) / 2
 %   iter, time       iterations and seconds of the solve
 %   time_eigen       of them in kxspectral and kxspectral_range
@@ -44,7 +44,7 @@ function kx_theta_run(result_file, problem_file, solver, opts)
   r.eig_full = info.eig_full;
   r.eig_partial = info.eig_partial;
   r.dimacs = dimacs_errors(P, x, y);
-  sdp_write_pairs(result_file, r);
+  bench_write_pairs(result_file, r);
 end
 
 % Linux keeps the peak resident set in /proc/self/status (VmHWM); writing 5
@@ -58,11 +58,7 @@ function reset_peak_memory()
 end
 
 function bytes = peak_memory()
-  bytes = NaN;
-  token = regexp(fileread('/proc/self/status'), 'VmHWM:\s*(\d+)', 'tokens', 'once');
-  if ~isempty(token)
-    bytes = 1024 * str2double(token{1});
-  end
+  bytes = 1024 * bench_number_after(fileread('/proc/self/status'), 'VmHWM:');
 end
 
 function e = dimacs_errors(P, x, y)
