@@ -32,7 +32,8 @@ function P = kxsdp_read(file)
 %   earlier one, as in SDPA ((i, j) and (j, i) are the same entry).
 %
 %   SeDuMi: the variables A (m-by-N or N-by-m) or At (N-by-m), b, c and K;
-%   objective_sign is +1.
+%   objective_sign is +1, or the variable objective_sign where KXSDP_WRITE
+%   saved one (a problem first read from an SDPA file).
 %
 %   Errors: a file that cannot be opened ("kxsdp_read: cannot open ..."),
 %   an unknown ending, and a malformed file: a bad header line, a block,
@@ -48,7 +49,7 @@ function P = kxsdp_read(file)
 %     [x, y, info] = kxsdp(P);
 %     info.objective                      % 16/3 + sqrt(2), SDPA's value
 %
-%   See also KXSDP.
+%   See also KXSDP, KXSDP_WRITE.
   if isa(file, 'string')
     file = char(file);
   end

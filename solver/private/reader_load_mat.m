@@ -5,7 +5,7 @@ function S = reader_load_mat(file)
 % the load ends. The compressed bytes are copied there under a fixed name
 % before gunzip sees them: gunzip may unpack beside its input (the data
 % folder may be read-only) and may pass the name to a shell.
-  matfile = file;
+  matfile = reader_mat_path(file);
   if is_gzip(file)
     folder = tempname();
     [made, reason] = mkdir(folder);

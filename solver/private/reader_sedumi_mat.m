@@ -4,7 +4,8 @@ function P = reader_sedumi_mat(file)
 % (m-by-N, or N-by-m as SeDuMi allows) or At (N-by-m), b, c and K. b and c
 % come back as dense columns, A as m-by-N sparse; K gets all four fields
 % f, l, q, s ([] when absent; q and s as rows) and keeps any other nonempty
-% field for kxsdp to judge.
+% field for kxsdp to judge. objective_sign is +1, or the variable of that
+% name where kxsdp_write saved one.
   S = reader_load_mat(file);
   names = {'A (or At)', 'b', 'c', 'K'};
   missing = ~isfield(S, names);
@@ -36,7 +37,14 @@ function P = reader_sedumi_mat(file)
   if ~isstruct(S.K) || numel(S.K) ~= 1
     reader_error(file, [], 'K is not a structure.');
   end
-  P = struct('A', sparse(double(A)), 'b', b, 'c', c, 'K', cone_fields(S.K), 'objective_sign', 1, ...
+  sign = 1;
+  if isfield(S, 'objective_sign')
+    if ~isequal(S.objective_sign, 1) && ~isequal(S.objective_sign, -1)
+      reader_error(file, [], 'objective_sign is not 1 or -1.');
+    end
+    sign = double(S.objective_sign);
+  end
+  P = struct('A', sparse(double(A)), 'b', b, 'c', c, 'K', cone_fields(S.K), 'objective_sign', sign, ...
              'format', 'sedumi', 'file', file);
 end
 
