@@ -9,7 +9,7 @@ function file = sdp_problem_file(work, instance, form)
       if strcmp(form, 'sdpa')
         file = fullfile(work, [instance.name '.dat-s']);
         if ~exist(file, 'file')
-          sdp_sdpa_write(file, kxsdp_read(instance.file));
+          kxsdp_write(kxsdp_read(instance.file), file);
         end
       end
     case 'paley'

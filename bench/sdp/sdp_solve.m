@@ -57,7 +57,7 @@ end
 % read a parameter file there when one exists (none does). Each states its
 % results in its own primal-dual convention; they are turned into SDPA's,
 % then into the instance's: the SDPA form of a SeDuMi file has the opposite
-% sign and primal and dual traded (SDP_SDPA_WRITE).
+% sign and primal and dual traded (KXSDP_WRITE).
 function r = solve_sdpa_file(s, instance, solver, log_file, result_file)
   problem = bench_shell_quote(sdp_problem_file(s.work, instance, 'sdpa'));
   prefix = ['cd ' bench_shell_quote(s.work) ' && '];
