@@ -18,53 +18,17 @@ function [x, y, info] = kxsdp(varargin)
 %   returns, and reports info.objective in the file's sign convention.
 %
 %   Methods (opts.method):
-%   'split'   an alternating-direction method on the dual with penalty
-%     sigma and multiplier x,
-%       y = argmin over y of the augmented Lagrangian    (A A' y = r, one
-%                                                         sparse Cholesky factor)
-%       z = projection of v = c - A'y - x / sigma onto K
-%       x = sigma (z - v), the projection of -sigma v onto K
-%     with the multiplier that the next iteration uses a relaxed step, x +
-%     (r - 1) (x - x_old) with r = opts.relaxation, on data scaled before
-%     the solve (rows of A to unit norm, one scale per cone, b and c to unit
-%     norm) and unscaled after. Semidefinite blocks are projected by
-%     kxspectral, or by kxspectral_range when the last iterate had few
-%     eigenvalues on one side; second-order cones by kxlorentz; the forward
-%     half of the solve in y by kxtrisubst. kxsplit_penalty_adapt tunes
-%     sigma from the balance of the primal and dual residuals (the gap
-%     standing in for the dual one once both are well below it), and
-%     kxsplit_balance rescales b and c when the primal and dual iterates
-%     drift apart.
-%   'newton'  the same iteration as a warm start (its sigma by
-%     kxnewton_split_penalty_adapt, its scaling by kxnewton_balance), handed
-%     over after 50 iterations without a tenfold fall of the largest error
-%     (or once it is below 1e-3) to an augmented Lagrangian method whose
-%     inner problems in y,  min -b'y + norm(P(x + sigma (A'y - c)))^2 /
-%     (2 sigma)  with P the projection onto K, a semismooth Newton method
-%     solves: directions from the generalized Jacobian J of P (from each
-%     block's full eigendecomposition; the cones' own structure; a 0/1
-%     diagonal on the orthant), by a Cholesky factor of A J A' formed
-%     block by block or by conjugate gradients preconditioned with A A'
-%     (opts.newton_system), then a backtracking line search. sigma is
-%     restarted on entry by kxnewton_inner_penalty_restart (fed the ratio
-%     of the primal to the dual residual; regime -1 on the first entry, 0
-%     on later ones; level the number of earlier entries) and tuned at
-%     every Newton step by
-%     kxnewton_inner_penalty_adapt (fed the primal and dual residuals of
-%     the Newton iterate as its measures A and B, opts.tol as the
-%     reference); each new multiplier restarts the inner solver, and sigma
-%     with it by kxnewton_inner_penalty_restart (the same ratio, regime
-%     -1; where its cap holds back a raise, b and x change units by what
-%     was held back, so the penalty still rises in the problem's units),
-%     as does an inner problem with no descent. After three such
-%     failures in a row, or 30 iterations without a tenfold fall of the
-%     largest error, the solve returns to a splitting phase, its sigma
-%     restarted by kxnewton_split_penalty_restart (the same ratio), with a
-%     longer stall window before the next hand-over.
-%   'auto'    (the default) as 'newton', but the splitting phase hands over
-%     only when it stalls (50 iterations without a tenfold fall of the
-%     largest error), not on reaching 1e-3: problems on which splitting
-%     converges steadily finish there, the others go on with Newton steps.
+%   'auto'    (the default) splitting iterations while they converge
+%             steadily, then, once they stall, semismooth Newton steps on
+%             an augmented Lagrangian: the first finish the easy problems
+%             cheaply, the second the ill-conditioned ones
+%   'split'   an alternating-direction method on the dual alone: many
+%             cheap iterations, each one projection onto K and one solve
+%             with A A'; for very large m, where little accuracy is asked
+%   'newton'  as 'auto', but the splitting iterations are only a warm
+%             start, handed over early (their errors below 1e-3)
+%   docs/kxsdp.md describes the methods, the penalty and balancing rules
+%   each runs (the kx modules of that name), and the solver's files.
 %
 %   Options (opts fields, all optional):
 %     tol        stop when the six DIMACS errors are all at most tol    1e-6
@@ -84,19 +48,25 @@ function [x, y, info] = kxsdp(varargin)
 %                longer than a second, and a log when log_every > 0
 %     log_every  a log line every so many iterations; 0: none            0
 %     method     'auto', 'split' or 'newton' (above)                    'auto'
-%     newton_system  how Newton directions are found: 'factor', 'cg',    'auto'
-%                or 'auto': the factor where forming A J A' costs fewer
-%                flops than the CG steps expected (50, or the most a
-%                direction has taken; 2000 once CG gave out at its 500)
+%     newton_system  how Newton directions are found: 'factor' (a        'auto'
+%                Cholesky factor of A J A'), 'cg' (conjugate gradients),
+%                or 'auto': whichever a count of flops makes cheaper
+%   The constants the methods were tuned with (stall windows, limits of
+%   the inner solver, ...) are not options; they are one documented table,
+%   solver/private/solver_tuning.m.
 %
-%   info fields:
-%     status       'solved': the six errors are at most tol;
-%                  'primal_infeasible': y is a certificate that no x
-%                  satisfies A x = b, x in K (b'y > 0, A'y in -K up to
-%                  tol_infeas); 'dual_infeasible': x is a certificate that
-%                  no y makes c - A'y in K (c'x < 0, A x = 0, x in K);
-%                  'max_iter', 'max_time': a limit came first. Every status
-%                  but 'solved' also warns, with the identifier kxsdp:<status>.
+%   info.status, and what x and y hold:
+%     'solved'             the six errors are at most tol; x and y the answer
+%     'primal_infeasible'  y certifies that no x satisfies A x = b, x in K:
+%                          b'y = 1 and -A'y in K* up to tol_infeas; x is []
+%     'dual_infeasible'    x certifies that no y makes c - A'y in K*:
+%                          c'x = -1, A x = 0 and x in K up to tol_infeas;
+%                          y is []
+%     'max_iter', 'max_time'   a limit came first; x and y the last iterate
+%   Every status but 'solved' also warns, with the identifier
+%   kxsdp:<status>. Errors in the arguments have identifiers kxsdp:<what>.
+%
+%   Other info fields:
 %     dimacs       the six DIMACS errors of (x, y, z), z = c - A'y + the
 %                  dual residual:
 %                  [||Ax-b|| / (1+||b||_1), cone violation of x / (1+||b||_1),
@@ -126,12 +96,12 @@ function [x, y, info] = kxsdp(varargin)
 %     [x, y, info] = kxsdp([1 2], 2, [1; 1], struct('l', 2));
 %
 %   See also KXSDP_READ.
-  [problem, opts] = sdp_arguments(varargin{:});
+  [problem, opts] = problem_arguments(varargin{:});
   started = tic;
   if strcmp(opts.method, 'split')
-    [x, y, info] = sdp_split(problem, opts, started);
+    [x, y, info] = family_split(problem, opts, started);
   else
-    [x, y, info] = sdp_newton(problem, opts, started);
+    [x, y, info] = family_newton(problem, opts, started);
   end
   info.objective = problem.objective_sign * info.pobj;
   info.time = toc(started);

@@ -15,9 +15,10 @@ function failed = kx_selftest(plugin_dir)
 %
 %   The checks are the test_*.m files in the private folder beside this
 %   file; each takes and returns the running count of passed and failed
-%   checks.
+%   checks. Where the conic solver kxsdp is on the path or beside this
+%   folder, its own checks (KXSDP_SELFTEST) run after the modules'.
 %
-%   See also KX_MAKE.
+%   See also KX_MAKE, KXSDP_SELFTEST.
   if nargin > 0
     addpath(plugin_dir);
   end
@@ -48,6 +49,22 @@ function t = run_suites(t)
     end
   end
   rng(caller_state);
+  if solver_reachable(here)
+    t = kxsdp_selftest(t);
+  else
+    fprintf('kxsdp: the solver is not beside the toolbox nor on the path; its checks skipped\n');
+  end
+end
+
+% Whether kxsdp is on the path, or, in a clone, in the folder solver beside
+% the toolbox (which then joins the path).
+function ok = solver_reachable(toolbox)
+  ok = exist('kxsdp_selftest', 'file') == 2;
+  solver = fullfile(toolbox, '..', 'solver');
+  if ~ok && exist(fullfile(solver, 'kxsdp_selftest.m'), 'file')
+    addpath(solver);
+    ok = true;
+  end
 end
 
 % Prints, for every module whose name does not reach a plug-in, the reason,

@@ -1,0 +1,38 @@
+function K = cone_sizes(K)
+% CONE_SIZES  K with exactly the fields f, l, q and s: f and l counts,
+% q and s rows of positive sizes ([] for none). Absent, empty or zero
+% fields mean none; any other nonempty field is an error.
+  if ~isstruct(K) || numel(K) ~= 1
+    error('kxsdp:K', 'kxsdp: K must be a struct with the fields f, l, q and s.');
+  end
+  known = {'f', 'l', 'q', 's'};
+  names = fieldnames(K);
+  for k = 1:numel(names)
+    if ~any(strcmp(names{k}, known)) && ~isempty(K.(names{k})) && any(K.(names{k})(:) ~= 0)
+      error('kxsdp:K', 'kxsdp: K.%s is not supported; K may have the fields f (free), l (nonnegative), q and s.', ...
+            names{k});
+    end
+  end
+  sizes = struct('f', 0, 'l', 0, 'q', [], 's', []);
+  for k = 1:numel(known)
+    name = known{k};
+    if ~isfield(K, name) || isempty(K.(name)) || isequal(K.(name), 0)
+      continue;
+    end
+    value = K.(name);
+    if ~isnumeric(value) || ~isreal(value) || ~isvector(value) || any(~isfinite(value)) || ...
+       any(value ~= round(value))
+      error('kxsdp:K', 'kxsdp: K.%s must hold whole numbers.', name);
+    end
+    value = full(double(value(:)'));
+    if any(strcmp(name, {'f', 'l'}))
+      if ~isscalar(value) || value < 0
+        error('kxsdp:K', 'kxsdp: K.%s must be a count, one number not below 0.', name);
+      end
+    elseif any(value < 1)
+      error('kxsdp:K', 'kxsdp: K.%s must hold sizes of at least 1.', name);
+    end
+    sizes.(name) = value;
+  end
+  K = sizes;
+end

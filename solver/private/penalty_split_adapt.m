@@ -1,0 +1,21 @@
+function [penalty, spent] = penalty_split_adapt(penalty, iter, ratio, ratio_scaled, phase_number)
+% PENALTY_SPLIT_ADAPT  One splitting iteration's call of the rule that tunes
+% sigma: ratio, how far the primal residual lags the dual one in the
+% problem's relative terms, joins the window of samples, and the rule
+% (kxsplit_penalty_adapt, or kxnewton_split_penalty_adapt, which also reads
+% the phase's number) moves sigma by its votes. ITER counts the phase's
+% iterations from 1.
+  window = numel(penalty.ratios);
+  penalty.ratios(mod(iter - 1, window) + 1) = ratio;
+  spent = [];
+  rule = penalty.rules.split_adapt;
+  if isempty(rule)
+    return;
+  end
+  arguments = {penalty.sigma, penalty.votes(1), penalty.votes(2), iter, ratio, ratio_scaled, penalty.ratios};
+  if strcmp(rule.module, 'kxnewton_split_penalty_adapt')
+    arguments{end + 1} = phase_number;
+  end
+  [penalty.sigma, raise_votes, lower_votes, spent] = penalty_call(rule, arguments{:});
+  penalty.votes = [raise_votes, lower_votes];
+end

@@ -1,0 +1,106 @@
+function [state, status, counts] = phase_alm(state, opts, max_outer)
+% PHASE_ALM  The augmented Lagrangian method on the dual, from the state the
+% splitting phase left: each iteration solves its inner problem in y for
+% the multiplier x and penalty sigma (SSN_SOLVE), then takes x = P(y), the
+% projection that makes the primal-dual point. sigma is tuned at every
+% Newton step (PENALTY_INNER_ADAPT) and restarted at each new multiplier
+% (PENALTY_MULTIPLIER_RESTART, which may also change the units of b and
+% x); an inner solve that fails (no descent) keeps x and restarts sigma
+% from the point's residual ratio (PENALTY_RESTART). status: 'solved',
+% 'max_time', or 'stalled' after tuning.alm_failures inner failures in a
+% row, after max_outer iterations, or when the largest error fell
+% less than tenfold over the last tuning.alm_stall_window iterations
+% (multiplier steps that crawl while the inner problems are solved in a
+% step or two, where splitting goes faster), which hands the solve back to
+% a splitting phase; or 'primal_infeasible' / 'dual_infeasible' when the
+% step over the last tuning.alm_infeasibility iterations is a certificate
+% (INFEASIBILITY_TEST): on an infeasible problem the multiplier steps
+% diverge as the splitting iterates do. counts: the phase's multiplier
+% steps (outer), Newton and CG steps, directions from the factor, line
+% search trials and failures.
+  tuning = state.tuning;
+  x = state.iterate.x;
+  y = state.iterate.y;
+  state.penalty = penalty_enter(state.penalty, 'alm');
+  failures = 0;
+  counts = struct('outer', 0, 'newton', 0, 'cg', 0, 'factor', 0, 'line_search', 0, 'failures', 0);
+  status = 'stalled';
+  stall = stall_start(tuning.alm_stall_window + 1);
+  earlier = infeasibility_point(state.scaled, x, y);
+  state.expected_cg = tuning.expected_cg;
+  for outer = 1:max_outer
+    [point, inner, steps, state] = ssn_solve(state, x, y, opts);
+    counts.outer = outer;
+    counts.newton = counts.newton + steps.newton;
+    counts.cg = counts.cg + steps.cg;
+    counts.factor = counts.factor + steps.factor;
+    counts.line_search = counts.line_search + steps.line_search;
+    state.iter = state.iter + 1;
+    state.instruments = instruments_progress(state.instruments, state.iter, point.errors, state.penalty.sigma);
+    residuals = point.errors.dimacs([1 3]);
+    if opts.verbose > 0 && opts.log_every > 0
+      fprintf('%7s inner problem %d: %s after %d Newton and %d CG steps\n', '', outer, inner, steps.newton, ...
+              steps.cg);
+    end
+    if strcmp(inner, 'failed')
+      failures = failures + 1;
+      counts.failures = counts.failures + 1;
+      if failures >= tuning.alm_failures
+        break;
+      end
+      [state.penalty, spent] = penalty_restart(state.penalty, 'inner_restart', residuals(1) / max(residuals(2), ...
+                                                                                                  realmin), -1, ...
+                                               failures);
+      state.instruments = instruments_add(state.instruments, spent);
+      % A failed step leaves a zero in the stall window.
+      stall = stall_check(stall, 0);
+      y = point.y;
+      continue;
+    end
+    failures = 0;
+    x = point.x;
+    y = point.y;
+    state.iterate = taken(state.iterate, point, state.scaled);
+    if any(strcmp(inner, {'solved', 'max_time'}))
+      status = inner;
+      return;
+    end
+    if mod(outer, tuning.alm_infeasibility) == 0
+      [found, certificate, spent] = infeasibility_test(state.scaled, state.cones, x, y, earlier, opts.tol_infeas);
+      state.instruments = instruments_add(state.instruments, spent);
+      if ~isempty(found)
+        status = found;
+        state.certificate = certificate;
+        return;
+      end
+      earlier = infeasibility_point(state.scaled, x, y);
+    end
+    [stall, stalled] = stall_check(stall, max(abs(point.errors.dimacs)));
+    if stalled
+      break;
+    end
+    % A new multiplier restarts the inner solver, its sigma from what the
+    % Newton steps made of it.
+    [state.penalty, held_back, spent] = penalty_multiplier_restart(state.penalty, residuals(1) / ...
+                                                                   max(residuals(2), realmin));
+    state.instruments = instruments_add(state.instruments, spent);
+    if held_back > 1
+      [state.scaled, state.iterate] = scaling_rebalance(state.scaled, state.iterate, held_back, 1);
+      earlier = infeasibility_point(state.scaled, earlier.x / held_back, earlier.y);
+      x = state.iterate.x;
+      y = state.iterate.y;
+    end
+  end
+end
+
+% The point as the solve's iterate; the splitting phase's relaxed copy of x
+% and the images under A restart from it.
+function iterate = taken(iterate, point, scaled)
+  iterate.x = point.x;
+  iterate.y = point.y;
+  iterate.z = point.z;
+  iterate.errors = point.errors;
+  iterate.multiplier = point.x;
+  iterate.A_multiplier = point.AP;
+  iterate.Az = scaled.A * point.z;
+end

@@ -1,0 +1,35 @@
+function [S, J, spent] = psd_derivative(V)
+% PSD_DERIVATIVE  The projection S of the symmetric block V onto the psd
+% cone and an element J of its generalized Jacobian there: from V = Q
+% diag(d) Q' (PSD_EIGEN, the full spectrum),
+%   J[H] = Q (Omega .* (Q' H Q)) Q'
+% with Omega 1 between positive eigenvalues, 0 between the others, and
+% d_i / (d_i - d_j) between a positive d_i and another d_j. J is kept on
+% the side with fewer eigenpairs, the near side: its eigenvectors Q1, the
+% others Q2, the weights nu = Omega's block between them, and whether the
+% near side is the complement (the nonpositive eigenvalues: then J is the
+% identity minus the same form). S is formed on the near side too.
+  [Q, d, spent] = psd_eigen(V, 0);
+  n = numel(d);
+  positive = d > 0;
+  count = sum(positive);
+  J = struct('complement', count > n / 2, 'Q1', [], 'Q2', [], 'weights', []);
+  if J.complement
+    near = ~positive;
+  else
+    near = positive;
+  end
+  Q1 = Q(:, near);
+  Q2 = Q(:, ~near);
+  d1 = d(near);
+  d2 = d(~near);
+  B = Q1 .* reshape(sqrt(abs(d1)), 1, []);
+  if J.complement
+    S = V + B * B';
+  else
+    S = B * B';
+  end
+  J.Q1 = Q1;
+  J.Q2 = Q2;
+  J.weights = d1 ./ (d1 - reshape(d2, 1, []));
+end

@@ -1,0 +1,38 @@
+function [x, y, info] = solve_report(problem, state, status)
+% SOLVE_REPORT  The solve's answer from its last state: x and y in the
+% problem's units (or the certificate, when infeasibility was found), and
+% the report: status, the six DIMACS errors with the cone violations of x
+% and z measured in the problem's units (CONE_VIOLATION), the objectives,
+% z, the iterations, the last penalty and balancing counter, and the time
+% and calls of the modules (INSTRUMENTS_REPORT).
+  s = state.scaled;
+  it = state.iterate;
+  progress_line(state.instruments.progress, state.iter, it.errors, state.penalty.sigma, ...
+                instruments_elapsed(state.instruments));
+  x_solution = scaling_units(s, 'x', it.x, 'problem');
+  z = scaling_units(s, 'z', it.z, 'problem');
+  dimacs = it.errors.dimacs;
+  dimacs(2) = cone_violation(problem.cones, x_solution) / (1 + norm(problem.b, 1));
+  dimacs(4) = cone_violation(problem.cones, z) / (1 + norm(problem.c, 1));
+  info = struct('status', status, 'dimacs', dimacs, 'pobj', it.errors.pobj, 'dobj', it.errors.dobj, 'z', z);
+  if any(strcmp(status, {'primal_infeasible', 'dual_infeasible'}))
+    x = ray(s, 'x_ray', state.certificate.x);
+    y = ray(s, 'y_ray', state.certificate.y);
+  else
+    x = x_solution;
+    y = scaling_units(s, 'y', it.y, 'problem');
+  end
+  info.iter = state.iter;
+  info.sigma = state.penalty.sigma;
+  info.nbal = state.penalty.nbal;
+  modules = instruments_report(state.instruments.spent);
+  info.time_modules = modules.time_modules;
+  info.eig_full = modules.eig_full;
+  info.eig_partial = modules.eig_partial;
+end
+
+function v = ray(scaled, kind, v)
+  if ~isempty(v)
+    v = scaling_units(scaled, kind, v, 'problem');
+  end
+end

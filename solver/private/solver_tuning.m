@@ -1,0 +1,87 @@
+function tuning = solver_tuning()
+% SOLVER_TUNING  Every tuning constant of kxsdp, in one table. The options
+% (SOLVER_OPTIONS) are what a caller sets; these are what the methods were
+% tuned with, on SDPLIB's classes of problems, and what the solver's own
+% tests pin. Each value says what it is in the units the code uses it in.
+%
+% Problem form
+%   symmetry_tol        asymmetry of a semidefinite block of c or of a row of  1e-12
+%                       A, relative to its largest entry, above which the
+%                       data is refused rather than averaged
+%   scaling_rounds      rounds of equilibration of rows and cones             8
+%   normal_shift        M + shift * max(diag(M)) I is factored when            1e-12
+%                       M = A A' is singular (dependent rows)
+%
+% Cone layer
+%   small_order         a semidefinite block up to this order may share an     20
+%                       eigendecomposition with its neighbours
+%   batch_order         the largest order of such a shared block-diagonal      100
+%                       matrix
+%   partial_share       a block's partial spectrum is computed when its last   1/20
+%                       iterate had fewer eigenvalues than this share of its
+%                       order on one side (measured on theta problems of order
+%                       500 to 2000)
+%
+% Splitting phase
+%   met_divisor         residuals below tol / met_divisor count as met         10
+%   floor_divisor       when both residuals are met, the floor of the ratio    100
+%                       the penalty rules read drops to the larger one over
+%                       this
+%   lag_factor          the primal residual lags when it is this many times    10
+%                       the dual one
+%   gap_share           the gap stands in for the dual residual once both      0.3
+%                       residuals are below this share of it
+%   ratio_window        residual ratios the penalty rules sample               20
+%   split_infeasibility an infeasibility test every so many iterations         50
+%   split_stall_window  a phase stalls when its largest error fell less than   50
+%                       tenfold over its last this many errors (the oldest
+%                       is split_stall_window - 1 iterations back)
+%   handover_min_iter   iterations before the first hand-over to Newton        50
+%                       steps; doubled at each return to splitting
+%   handover_tol        'newton' hands over once every error is below this     1e-3
+%   return_divisor      after a return to splitting, the next hand-over        10
+%                       waits for the largest error to fall this many times
+%                       below where the Newton steps left it
+%
+% Augmented Lagrangian phase
+%   alm_outer           multiplier steps in one phase at most                  200
+%   alm_failures        inner solves failing in a row that end the phase       3
+%   alm_stall_window    a phase stalls when its largest error fell less than   30
+%                       tenfold over this many multiplier steps
+%   alm_infeasibility   an infeasibility test every so many multiplier steps   5
+%                       (the multiplier steps of an infeasible problem
+%                       diverge much sooner than splitting iterates)
+%
+% Semismooth Newton inner solver
+%   newton_steps        Newton steps per inner problem at most                 50
+%   inner_share         the primal residual must fall below this share of the  0.2
+%                       dual one for the multiplier step
+%   inner_tol_divisor   ... or below tol / this, once the dual one is met      2
+%   gap_tol_divisor     ... or below tol / this, while the gap is the one      100
+%                       error left (with a large y the gap is mostly
+%                       y'(A x - b), which only a smaller primal residual
+%                       closes)
+%   regularization      epsilon = sigma * max(lo, min(hi, norm(gradient)^2))   [1e-12, 1e-6]
+%                       keeps the Newton system definite
+%   armijo              sufficient decrease of the line search                 1e-4
+%   backtracks          halvings of the line search's step at most             30
+%   cg_steps            conjugate-gradient steps per direction at most         500
+%   cg_tol_max          CG stops at min(cg_tol_max, sqrt(norm(gradient)))      0.1
+%                       relative to the gradient
+%   expected_cg         CG steps a direction is first expected to take, for    50
+%                       the choice between CG and the formed A J A'
+%   cg_giveout          a CG solve that gives out counts this many times its   4
+%                       limit against the formed matrix next time
+%   cg_step_flops       flops of one CG step beyond the Jacobian and A, A'     1e6
+%                       (the vector work and the interpreter)
+  tuning = struct( ...
+      'symmetry_tol', 1e-12, 'scaling_rounds', 8, 'normal_shift', 1e-12, ...
+      'small_order', 20, 'batch_order', 100, 'partial_share', 1 / 20, ...
+      'met_divisor', 10, 'floor_divisor', 100, 'lag_factor', 10, 'gap_share', 0.3, 'ratio_window', 20, ...
+      'split_infeasibility', 50, 'split_stall_window', 50, 'handover_min_iter', 50, 'handover_tol', 1e-3, ...
+      'return_divisor', 10, ...
+      'alm_outer', 200, 'alm_failures', 3, 'alm_stall_window', 30, 'alm_infeasibility', 5, ...
+      'newton_steps', 50, 'inner_share', 0.2, 'inner_tol_divisor', 2, 'gap_tol_divisor', 100, ...
+      'regularization', [1e-12, 1e-6], 'armijo', 1e-4, 'backtracks', 30, 'cg_steps', 500, 'cg_tol_max', 0.1, ...
+      'expected_cg', 50, 'cg_giveout', 4, 'cg_step_flops', 1e6);
+end

@@ -1,0 +1,259 @@
+function t = test_kxsdp_solves(t)
+% The conic solver on small problems with known answers: each cone kind
+% alone and all together, theta programs against theta_admm, both kinds of
+% infeasibility, and each check of bad input. Every answer is judged on
+% the x and y returned and the data (ANSWER_ERRORS), never on the solver's
+% own report alone.
+  quiet = struct('verbose', 0);
+
+  [A, b, c, K, optimum] = mixed_problem();
+  mixed = {A, b, c, K};
+  lp = {[1 2], 2, [1; 1], struct('l', 2)};
+  soc = {sparse([0 1 0; 0 0 1]), [3; 4], [1 0 0], struct('q', 3)};
+  for method = {'split', 'newton', 'auto'}
+    opts = struct('verbose', 0, 'method', method{1});
+    [x, y, info] = kxsdp(lp{:}, opts);
+    t = check_solution(t, [method{1} ': LP'], lp, x, y, info, 1);
+    [x, y, info] = kxsdp(soc{:}, opts);
+    t = check_solution(t, [method{1} ': second-order cone'], soc, x, y, info, 5);
+    [x, y, info] = kxsdp(A', b', c, K, opts);
+    t = check_solution(t, [method{1} ': mixed free, linear, second-order and two semidefinite blocks'], mixed, x, ...
+                       y, info, optimum);
+  end
+  [x, y, info] = kxsdp(lp{:});
+  t = check_solution(t, 'LP with the default options', lp, x, y, info, 1);
+  [x, y, info] = kxsdp(A, b, c, K, struct('verbose', 0, 'method', 'split', 'spectrum', 'full', 'relaxation', 1));
+  t = check_solution(t, 'mixed problem, full spectra, no relaxation', mixed, x, y, info, optimum);
+  t = check_newton_systems(t, A, b, c, K, optimum);
+  t = check_sigma_held(t, A, b, c, K, optimum);
+  t = check_newton_finishes(t);
+  t = check_theta(t, quiet);
+
+  infeasible = {
+    'primal_infeasible', [1 1],  -1, [1; 1],     struct('l', 2)
+    'dual_infeasible',   [1 -1],  0, [-1; 0],    struct('l', 2)
+    'dual_infeasible',   [0 1 0], 1, [-1; 0; 0], struct('q', 3)
+  };
+  for k = 1:size(infeasible, 1)
+    [status, A, b, c, K] = infeasible{k, :};
+    lastwarn('');
+    evalc('[x, y, info] = kxsdp(A, b, c, K, quiet);');
+    [~, warned] = lastwarn();
+    if strcmp(status, 'primal_infeasible')
+      certified = abs(b' * y - 1) < 1e-12 && all(-A' * y >= -1e-8);
+    else
+      certified = abs(c' * x + 1) < 1e-12 && norm(A * x) < 1e-8;
+    end
+    t = check_count(t, strcmp(info.status, status) && strcmp(warned, ['kxsdp:' status]) && certified, ...
+                    sprintf('kxsdp: case %d ended %s (warning %s), not a certified %s', k, info.status, warned, status));
+  end
+
+  lastwarn('');
+  evalc('[x, y, info] = kxsdp(A, b, c, K, struct(''verbose'', 0, ''max_iter'', 3));');
+  [~, warned] = lastwarn();
+  t = check_count(t, strcmp(info.status, 'max_iter') && strcmp(warned, 'kxsdp:max_iter'), ...
+                  sprintf('kxsdp: a solve stopped by max_iter ended %s with warning %s', info.status, warned));
+
+  t = check_bad_input(t);
+end
+
+% Solved, and so the answer says: x and y returned meet the tolerance
+% (ANSWER_ERRORS), their objectives are the optimum, and the report's
+% errors are those of the answer.
+function t = check_solution(t, what, data, x, y, info, optimum)
+  [errors, pobj, dobj] = answer_errors(data{:}, x, y);
+  near = @(value) abs(value - optimum) <= 1e-5 * (1 + abs(optimum));
+  ok = strcmp(info.status, 'solved') && all(errors <= 1e-6) && near(pobj) && near(dobj) && ...
+       all(info.dimacs <= 1e-6) && abs(info.pobj - pobj) <= 1e-12 * (1 + abs(pobj));
+  t = check_count(t, ok, sprintf(['kxsdp: %s ended %s with c''x = %.10g, b''y = %.10g (optimum %.10g), errors of ' ...
+                                  'the answer %s, reported %s'], what, info.status, pobj, dobj, optimum, ...
+                                 mat2str(errors, 2), mat2str(info.dimacs, 2)));
+end
+
+% The errors of the answer x, y to min c'x s.t. A x = b, x in K, measured on
+% what a caller gets back: the primal residual and the distances of x to K
+% and of c - A'y to K* (CHECK_CONE_DISTANCE), relative to 1 + the 1-norms of
+% b and c as the six DIMACS errors are, and the relative gap.
+function [errors, pobj, dobj] = answer_errors(A, b, c, K, x, y)
+  b = b(:);
+  c = c(:);
+  if size(A, 1) ~= numel(b)
+    A = A';
+  end
+  pobj = c' * x;
+  dobj = b' * y;
+  errors = [norm(A * x - b) / (1 + norm(b, 1)), check_cone_distance(K, x, 'primal') / (1 + norm(b, 1)), ...
+            check_cone_distance(K, c - A' * y, 'dual') / (1 + norm(c, 1)), ...
+            abs(pobj - dobj) / (1 + abs(pobj) + abs(dobj))];
+end
+
+% A problem built from a primal-dual pair (x, y, z) that is feasible and
+% complementary cone by cone (x'z = 0), so that both are optimal and the
+% value is c'x: a free variable, two linear ones, a second-order cone of 3
+% and semidefinite blocks of orders 2 and 3 (x and z of rank 1 and 2).
+function [A, b, c, K, optimum] = mixed_problem()
+  K = struct('f', 1, 'l', 2, 'q', 3, 's', [2 3]);
+  Q = [2 -1 2; 2 2 -1; -1 2 2] / 3;
+  x = [0.5; 1; 0; sqrt(2); 1; 1; reshape([1 1; 1 1], [], 1); reshape(Q * diag([1 2 0]) * Q', [], 1)];
+  z = [0; 0; 2; sqrt(2); -1; -1; reshape([1 -1; -1 1], [], 1); reshape(Q * diag([0 0 3]) * Q', [], 1)];
+  % Rows: the free, linear and second-order entries, then each row's
+  % semidefinite blocks as symmetric matrices.
+  first = [1 0 1 2 0 1; 0 1 0 1 1 0; 2 0 1 0 1 0; 0 0 0 0 0 1];
+  block2 = {[1 0; 0 0], [0 1; 1 0], [0 0; 0 1], [1 1; 1 1]};
+  block3 = {eye(3), [0 1 0; 1 0 0; 0 0 0], [0 0 2; 0 1 0; 2 0 0], [3 0 0; 0 0 1; 0 1 0]};
+  rows = zeros(4, 19);
+  for k = 1:4
+    rows(k, :) = [first(k, :), block2{k}(:)', block3{k}(:)'];
+  end
+  A = sparse(rows);
+  y = [1; -2; 0.5; 1];
+  b = A * x;
+  c = A' * y + z;
+  optimum = c' * x;
+end
+
+% Newton directions from the factor of A J A' and from conjugate gradients
+% alone: each way solves the mixed problem (every cone kind, two
+% semidefinite blocks projected as one group), each way's steps are the
+% ones counted, and the exact directions of the factor take no more Newton
+% steps than the inexact ones of CG (a wrongly formed A J A' gives poorer
+% directions: with one cone kind's part of it off, 9 or 10 steps, not 6).
+function t = check_newton_systems(t, A, b, c, K, optimum)
+  steps = struct();
+  for system = {'cg', 'factor'}
+    opts = struct('verbose', 0, 'method', 'newton', 'newton_system', system{1});
+    [x, y, info] = kxsdp(A, b, c, K, opts);
+    label = ['newton, ' system{1} ': mixed problem'];
+    t = check_solution(t, label, {A, b, c, K}, x, y, info, optimum);
+    factored = info.phases.factor;
+    t = check_count(t, info.phases.newton > 0 && factored == strcmp(system{1}, 'factor') * info.phases.newton, ...
+                    sprintf('kxsdp: %s took %d Newton steps, %d factored', label, info.phases.newton, factored));
+    steps.(system{1}) = info.phases.newton;
+  end
+  t = check_count(t, steps.factor <= steps.cg, sprintf(['kxsdp: the mixed problem took %d Newton steps with the ' ...
+                                                        'factor, %d with CG'], steps.factor, steps.cg));
+end
+
+% opts.adapt = false holds sigma where opts.sigma puts it through the
+% splitting phase, the hand-over and every inner problem and multiplier
+% step; without the balance rule nothing rescales it either.
+function t = check_sigma_held(t, A, b, c, K, optimum)
+  opts = struct('verbose', 0, 'method', 'newton', 'adapt', false, 'balance', false, 'sigma', 2);
+  [x, y, info] = kxsdp(A, b, c, K, opts);
+  t = check_solution(t, 'newton, sigma held fixed: mixed problem', {A, b, c, K}, x, y, info, optimum);
+  t = check_count(t, info.sigma == 2 && info.phases.newton > 0, ...
+                  sprintf('kxsdp: sigma held fixed at 2 ended at %g after %d Newton steps', info.sigma, ...
+                          info.phases.newton));
+end
+
+% A Lyapunov problem: the least largest eigenvalue t of P with M'P + PM
+% <= -I, for a stable M whose slowest mode decays at 0.3, so that t =
+% 1 / (2 * 0.3). Splitting alone crawls on it (still 1e-5 off after 3000
+% iterations); the Newton-type family finishes in about a hundred.
+function t = check_newton_finishes(t)
+  n = 6;
+  M = -diag(logspace(-2, 1, n)) + 0.5 * sin((1:n)' * (1:n) + 1);
+  M = M - (max(real(eig(M))) + 0.3) * eye(n);
+  [I, J] = find(triu(ones(n)));
+  m = numel(I) + 1;
+  rows = zeros(m, 2 * n * n);
+  for k = 1:m - 1
+    E = zeros(n);
+    E(I(k), J(k)) = 1;
+    E(J(k), I(k)) = 1;
+    L = M' * E + E * M;
+    rows(k, :) = [L(:)', E(:)'];
+  end
+  rows(m, :) = [zeros(1, n * n), -reshape(eye(n), 1, [])];
+  % y holds P's upper triangle and t: c - A'y = [-I - (M'P + PM); t I - P].
+  A = sparse(rows);
+  b = [zeros(m - 1, 1); -1];
+  c = [reshape(-eye(n), [], 1); zeros(n * n, 1)];
+  K = struct('s', [n n]);
+  limit = 3000;
+  evalc('[~, ~, split] = kxsdp(A, b, c, K, struct(''verbose'', 0, ''method'', ''split'', ''max_iter'', limit));');
+  [x, y, info] = kxsdp(A, b, c, K, struct('verbose', 0, 'method', 'newton', 'max_iter', limit));
+  t = check_count(t, strcmp(split.status, 'max_iter'), ...
+                  sprintf('kxsdp: splitting alone ended %s on the Lyapunov problem', split.status));
+  t = check_solution(t, 'newton: the Lyapunov problem', {A, b, c, K}, x, y, info, -5 / 3);
+  t = check_count(t, strcmp(info.method, 'split+newton') && info.phases.newton > 0, ...
+                  sprintf('kxsdp: the Lyapunov problem ran %s with %d Newton steps', info.method, info.phases.newton));
+end
+
+% theta_admm runs kxsdp's splitting method, written out for theta programs
+% (kxsdp adds a relaxed step and lets the gap steer sigma): on the same
+% program and tolerance both agree on theta, and their iteration counts
+% stay within a quarter of each other.
+function t = check_theta(t, quiet)
+  examples = fullfile(fileparts(mfilename('fullpath')), '..', '..', 'examples');
+  if ~exist(examples, 'dir')
+    fprintf('kxsdp: no examples folder beside the toolbox (an installed package); the theta checks skipped\n');
+    return;
+  end
+  addpath(examples);
+  tol = 1e-8;
+  opts = quiet;
+  opts.tol = tol;
+  opts.method = 'split';
+  graphs = {
+    'Petersen graph',       theta_graph('petersen')
+    '21-cycle',             theta_graph('cycle', 21)
+    'Kneser graph K(7, 3)', theta_graph('kneser', 7, 3)
+    'Paley graph P(61)',    theta_graph('paley', 61)
+  };
+  for k = 1:size(graphs, 1)
+    [A, b, c, K] = theta_program(graphs{k, 2});
+    [~, ~, info] = kxsdp(A, b, c, K, opts);
+    [theta, admm] = theta_admm(graphs{k, 2}, struct('tol', tol));
+    ratio = admm.iter / info.iter;
+    t = check_count(t, strcmp(info.status, 'solved') && strcmp(admm.status, 'solved') && ...
+                    abs(-info.pobj - theta) <= 20 * tol * theta && ratio >= 0.8 && ratio <= 1.25, ...
+                    sprintf('kxsdp: theta of the %s %.10g (%s, %d iterations), theta_admm %.10g (%s, %d)', ...
+                            graphs{k, 1}, -info.pobj, info.status, info.iter, theta, admm.status, admm.iter));
+  end
+end
+
+% The theta program of the graph with adjacency matrix G in kxsdp's form:
+% min -<J, X>  s.t.  trace(X) = 1,  X(i,j) = 0 for every edge ij,  X psd.
+function [A, b, c, K] = theta_program(G)
+  n = size(G, 1);
+  [i, j] = find(triu(G, 1));
+  m = numel(i) + 1;
+  A = sparse([ones(1, n), repmat(2:m, 1, 2)], [sub2ind([n n], 1:n, 1:n), sub2ind([n n], i, j)', ...
+                                               sub2ind([n n], j, i)'], [ones(1, n), 0.5 * ones(1, 2 * numel(i))], m, n * n);
+  b = [1; zeros(m - 1, 1)];
+  c = -ones(n * n, 1);
+  K = struct('s', n);
+end
+
+function t = check_bad_input(t)
+  l2 = struct('l', 2);
+  asymmetric = [1 2; 0 1];
+  cases = {
+    'kxsdp: A is 1-by-3 but b has 2 entries: A must be m-by-N or N-by-m with m = length(b).', ...
+        {[1 2 3], [1; 2], [1; 1; 1], struct('l', 3)}
+    'kxsdp: A has 2 columns (variables) but K describes 3.', {[1 2], 1, [1; 1; 1], struct('l', 3)}
+    'kxsdp: c has 3 entries but K describes 2 variables.', {[1 2], 1, [1; 1; 1], l2}
+    'kxsdp: K.r is not supported; K may have the fields f (free), l (nonnegative), q and s.', ...
+        {[1 2], 1, [1; 1], struct('l', 2, 'r', 3)}
+    'kxsdp: A holds NaN or Inf.', {[1 NaN], 1, [1; 1], l2}
+    'kxsdp: b holds NaN or Inf.', {[1 2], Inf, [1; 1], l2}
+    ['kxsdp: c is not symmetric in its semidefinite blocks: entries (i,j) and (j,i) differ by up to 2, ' ...
+     'against a largest entry of 2 (at position 2 of x).'], {eye(1, 4), 1, asymmetric(:), struct('s', 2)}
+    'kxsdp: the problem is empty: it needs at least one constraint and one variable.', {zeros(0, 2), [], [1; 1], l2}
+    'kxsdp: K.q must hold sizes of at least 1.', {[1 2], 1, [1; 1], struct('q', [2 0])}
+    'kxsdp: unknown option ''tolerance''; the options are', {[1 2], 1, [1; 1], l2, struct('tolerance', 1)}
+    'kxsdp: opts.adapt must be true, false, a name or a cell array of names among kxsplit_penalty_adapt, ', ...
+        {[1 2], 1, [1; 1], l2, struct('adapt', 'kxsplit_balance')}
+  };
+  for k = 1:size(cases, 1)
+    message = '';
+    try
+      kxsdp(cases{k, 2}{:});
+    catch err
+      message = err.message;
+    end
+    t = check_count(t, strncmp(message, cases{k, 1}, numel(cases{k, 1})), ...
+                    sprintf('kxsdp: bad input %d gave "%s", not "%s"', k, message, cases{k, 1}));
+  end
+end
