@@ -38,9 +38,16 @@ function P = kxsdp_read(file)
 %   Errors: a file that cannot be opened ("kxsdp_read: cannot open ..."),
 %   an unknown ending, and a malformed file: a bad header line, a block,
 %   matrix number or index out of range, an entry off the diagonal of a
-%   diagonal block, a token that is not a number, a wrong count of numbers
-%   on a line, a missing variable in a MAT-file. Each message names the
-%   file and, in a text file, the line, e.g.
+%   diagonal block, a token that is not a finite decimal number (SDPA's
+%   reader takes no Fortran exponent such as 1.0D0), a wrong count of
+%   numbers on a line, no entry of any constraint matrix (a file cut
+%   short), a missing variable in a MAT-file. Sizes are checked before
+%   anything of their size is allocated: the blocks may have as many rows
+%   in all (a diagonal block one per entry) as the file has bytes, or 4096
+%   in a smaller file, as rows that no entry touches add nothing; and c, b
+%   and A must fit in the memory available. Each message names the file
+%   and, in a text file, the line (of the block sizes, for a size), and
+%   shows what it quotes from the file escaped and cut short, e.g.
 %     kxsdp_read: file.dat-s line 7: block 3 out of range 1..2.
 %   Nothing is returned unless the whole file was read.
 %

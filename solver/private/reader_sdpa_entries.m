@@ -1,8 +1,9 @@
 function entries = reader_sdpa_entries(file, body, first_line, m, sizes)
 % READER_SDPA_ENTRIES  The entry lines "matno blkno i j value" of an SDPA
 % sparse file, one row of ENTRIES each, parsed in one pass and checked:
-% matno in 0..m, blkno in 1..numel(SIZES), i and j inside their block, and
-% i == j in a diagonal block (negative size). BODY is the text after the
+% matno in 0..m, blkno in 1..numel(SIZES), i and j inside their block,
+% i == j in a diagonal block (negative size), and some entry of a
+% constraint matrix (matno >= 1). BODY is the text after the
 % header, its first line is line FIRST_LINE of the file; an error names the
 % first offending line, found only once the bulk checks failed.
   blank = isspace(body);
@@ -16,18 +17,16 @@ function entries = reader_sdpa_entries(file, body, first_line, m, sizes)
     reader_error(file, first_line + bad - 1, 'expected 5 numbers (matno blkno i j value), found %d.', per_line(bad));
   end
 
-  % A full read with one value per token means every token is a number
-  % (sscanf stops at the first that is not). Its message is no help: some
-  % Octave versions report a failed match at the end of any input.
-  [values, count] = sscanf(body, '%f');
-  if count ~= numel(starts) || ~all(isfinite(values))
-    [token, at] = regexp(body, not_a_number_token(), 'match', 'start', 'once');
-    reader_error(file, line_of_char(at), '"%s" is not a finite number.', token);
-  end
+  values = reader_numbers(file, body, first_line);
   entries = reshape(values, 5, []).';
   entry_line = token_line(1:5:end);
 
   [matno, blk, i, j] = deal(entries(:, 1), entries(:, 2), entries(:, 3), entries(:, 4));
+  % SDPA takes a constraint matrix without entries (Debian's sdpa solves
+  % such a file), so only a file in which all are empty is surely cut short.
+  if ~any(matno >= 1)
+    reader_error(file, [], 'no constraint matrix (1..%d) has an entry: the file is cut short.', m);
+  end
   ok_matno = whole(matno) & matno >= 0 & matno <= m;
   ok_blk = whole(blk) & blk >= 1 & blk <= numel(sizes);
   order = zeros(size(blk));
@@ -53,10 +52,4 @@ end
 
 function ok = whole(v)
   ok = v == round(v);
-end
-
-% A blank-delimited token that is not a decimal number as sscanf's %f reads
-% it in full (Inf and NaN included: they are not finite).
-function pattern = not_a_number_token()
-  pattern = '(?<!\S)(?![+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?(?!\S))\S+';
 end

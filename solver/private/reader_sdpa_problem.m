@@ -1,10 +1,10 @@
-function [A, c, K] = reader_sdpa_problem(entries, m, sizes)
+function [A, c, K] = reader_sdpa_problem(file, sizes_line, entries, m, sizes)
 % READER_SDPA_PROBLEM  kxsdp's A (m-by-N, row i the matrix F_i), c (-F_0)
-% and K from checked SDPA entries (rows "matno blkno i j value"). x holds
-% all diagonal blocks first (K.l), then the semidefinite ones (K.s), each
-% group in file order; a semidefinite block of order n takes n^2 entries,
-% its full matrix column by column, so an entry off the diagonal fills both
-% (i, j) and (j, i).
+% and K from checked SDPA entries (rows "matno blkno i j value") of FILE,
+% its block sizes on line SIZES_LINE. x holds all diagonal blocks first
+% (K.l), then the semidefinite ones (K.s), each group in file order; a
+% semidefinite block of order n takes n^2 entries, its full matrix column
+% by column, so an entry off the diagonal fills both (i, j) and (j, i).
   sizes = sizes(:);
   orders = abs(sizes);
   diagonal = sizes < 0;
@@ -14,6 +14,7 @@ function [A, c, K] = reader_sdpa_problem(entries, m, sizes)
   offset = zeros(size(sizes));
   offset(layout) = cumsum([0; widths(layout(1:end - 1))]);
   N = sum(widths);
+  reader_check_memory(file, sizes_line, N, m, 2 * size(entries, 1));
 
   [matno, blk, values] = deal(entries(:, 1), entries(:, 2), entries(:, 5));
   low = min(entries(:, 3), entries(:, 4));

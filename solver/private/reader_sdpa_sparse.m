@@ -8,8 +8,8 @@ function P = reader_sdpa_sparse(file)
   text = fileread(file);
   % Braces, parentheses and commas separate numbers as blanks do.
   text(ismember(text, '{}(),')) = ' ';
-  [m, sizes, rhs, body_start, body_line] = reader_sdpa_header(file, text);
+  [m, sizes, rhs, sizes_line, body_start, body_line] = reader_sdpa_header(file, text);
   entries = reader_sdpa_entries(file, text(body_start:end), body_line, m, sizes);
-  [A, c, K] = reader_sdpa_problem(entries, m, sizes);
+  [A, c, K] = reader_sdpa_problem(file, sizes_line, entries, m, sizes);
   P = struct('A', A, 'b', rhs, 'c', c, 'K', K, 'objective_sign', -1, 'format', 'sdpa', 'file', file);
 end

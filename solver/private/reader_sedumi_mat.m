@@ -17,13 +17,18 @@ function P = reader_sedumi_mat(file)
   if isfield(S, 'A')
     [A, name] = deal(S.A, 'A');
   else
-    [A, name] = deal(S.At.', 'At');
+    [A, name] = deal(S.At, 'At');
   end
   data = {name, A; 'b', S.b; 'c', S.c};
   for k = 1:size(data, 1)
     if ~isnumeric(data{k, 2}) || ~isreal(data{k, 2})
       reader_error(file, [], '%s is not a real numeric array.', data{k, 1});
     end
+  end
+  % A sparse c or At declares its length at no cost in the file.
+  reader_check_memory(file, [], numel(S.c), numel(S.b), nnz(A));
+  if strcmp(name, 'At')
+    A = A.';
   end
   b = full(double(S.b(:)));
   c = full(double(S.c(:)));

@@ -76,13 +76,27 @@ function t = test_kxsdp_read(t)
     sprintf('2\n2\n3\n'),              ' line 3: expected 2 block sizes, found 1.'
     sprintf('2\n2\n3 1.5\n'),          ' line 3: block size 1.5 is not a nonzero integer.'
     sprintf('2\n2\n3 -1\n1 2 3\n'),    ' line 4: expected 2 values of c, found 3.'
-    sprintf('2\n2\n3 -1\nNaN 1\n'),    ' line 4: c holds NaN, not a finite number.'
+    sprintf('2\n2\n3 -1\nNaN 1\n'),    ' line 4: "NaN" is not a finite number.'
+    sprintf('2\n2\n3 -1\n1.0D0 1\n'),  ' line 4: "1.0D0" is not a number.'
+    sprintf('\1\2\n'),                ' line 1: expected the number of constraints, one positive integer, not "\x01\x02".'
     sprintf('"c\n2\n2\n'),             ': the file ends inside its header (m, the number of blocks, the block sizes, c).'
+    sprintf('3\n1\n-1000000000\n1 1 1\n0 1 1 1 1\n1 1 1 1 1\n2 1 2 2 1\n3 1 3 3 1\n'), [' line 3: the blocks have ' ...
+      '1000000000 rows in all (a diagonal block one per entry), more than a file of 62 bytes can hold entries for ' ...
+      '(at most 4096, or one per byte).']
+    sprintf('1\n1\n100000\n1\n1 1 1 1 1\n'), [' line 3: the blocks have 100000 rows in all (a diagonal block one ' ...
+      'per entry), more than a file of 23 bytes can hold entries for (at most 4096, or one per byte).']
+    header,                            ': no constraint matrix (1..2) has an entry: the file is cut short.'
+    [header sprintf('0 1 1 1 1\n')],   ': no constraint matrix (1..2) has an entry: the file is cut short.'
     [header sprintf('1 1 1 1\n')],     ' line 6: expected 5 numbers (matno blkno i j value), found 4.'
     [header sprintf('1 1 1 1 2 3\n')], ' line 6: expected 5 numbers (matno blkno i j value), found 6.'
-    [header sprintf('0 1 1 1 1\n1 1 1 2 abc\n')], ' line 7: "abc" is not a finite number.'
-    [header sprintf('1 1 1 1 1.5.2\n')],          ' line 6: "1.5.2" is not a finite number.'
+    [header sprintf('0 1 1 1 1\n1 1 1 2 abc\n')], ' line 7: "abc" is not a number.'
+    [header sprintf('1 1 1 1 1.5.2\n')],          ' line 6: "1.5.2" is not a number.'
+    [header sprintf('1 1 1 1.0-1 x\n')],          ' line 6: "1.0-1" is not a number.'
+    [header sprintf('1 1 1 1 1.0D0\n')],          ' line 6: "1.0D0" is not a number.'
     [header sprintf('1 1 1 1 Inf\n')],            ' line 6: "Inf" is not a finite number.'
+    [header sprintf('1 1 1 1 1\n1 1 2 2 1e400\n')], ' line 7: "1e400" is not a finite number.'
+    [header '1 1 1 1 ' char([1:8 14:31]) repmat('z', 1, 30) sprintf('\n')], ...
+      [' line 6: "' sprintf('\\x%02X', [1:8 14:31]) repmat('z', 1, 14) '..." is not a number.']
     [header sprintf('0 1 1 1 1\n3 1 1 1 1\n')],   ' line 7: matrix number 3 out of range 0..2.'
     [header sprintf('1 1 1 1 1\n1 3 1 1 1\n')],   ' line 7: block 3 out of range 1..2.'
     [header sprintf('1 0.5 1 1 1\n')],            ' line 6: block 0.5 out of range 1..2.'
@@ -108,14 +122,28 @@ function t = test_kxsdp_read(t)
   for k = 1:size(bad_calls, 1)
     t = kx_check_error(t, [bad_calls{k, 1} bad_calls{k, 2}], 'kxsdp_read', 1, bad_calls{k, 1});
   end
-  start = ['kxsdp_read: cannot open ' fullfile(folder, 'missing.dat-s') ': '];
+  % Two messages that end in what the host says: why the file cannot be
+  % opened, and how much memory there is. A long comment lets a block of
+  % order 10^6 (x of 10^12 entries) past the bound by the file's size.
+  huge = write_text(folder, 'huge.dat-s', ['"' repmat('x', 1, 1e6) sprintf('\n1\n1\n1000000\n1\n1 1 1 1 1\n')]);
+  starts = {
+    fullfile(folder, 'missing.dat-s'), ['kxsdp_read: cannot open ' fullfile(folder, 'missing.dat-s') ': ']
+    huge, ['kxsdp_read: ' huge ' line 4: x of 1000000000000 entries: c, b and A need 1.6e+04 GB, more than the ']
+  };
+  for k = 1:size(starts, 1)
+    message = error_message(@() kxsdp_read(starts{k, 1}));
+    t = kx_check(t, strncmp(message, starts{k, 2}, numel(starts{k, 2})), ...
+                 sprintf('kxsdp_read: expected an error starting "%s", got "%s"', starts{k, 2}, message));
+  end
+end
+
+function message = error_message(call)
   message = '';
   try
-    kxsdp_read(fullfile(folder, 'missing.dat-s'));
+    call();
   catch err
     message = err.message;
   end
-  t = kx_check(t, strncmp(message, start, numel(start)), sprintf('kxsdp_read: a missing file gave "%s"', message));
 end
 
 function t = check_problem(t, P, file, expected, what)
