@@ -1,7 +1,8 @@
 function t = test_kxsdp_read(t)
 % The problem readers on small files written here: an SDPA sparse file and
 % a SeDuMi MAT-file (plain and gzip-compressed) against the problem worked
-% out by hand, then every malformed-file message.
+% out by hand, then every malformed-file message; the writer by reading back
+% what it wrote, then its messages.
   here = fileparts(mfilename('fullpath'));
   if exist('kxsdp_read') ~= 2
     solver = fullfile(here, '..', '..', 'solver');
@@ -135,6 +136,77 @@ function t = test_kxsdp_read(t)
     t = kx_check(t, strncmp(message, starts{k, 2}, numel(starts{k, 2})), ...
                  sprintf('kxsdp_read: expected an error starting "%s", got "%s"', starts{k, 2}, message));
   end
+
+  % The writer: each file it writes reads back as the problem written. A
+  % random problem with a diagonal and two semidefinite blocks whose rows
+  % are not symmetric, which an SDPA file holds made symmetric (the mean of
+  % each pair of entries); in a MAT-file also with free variables and a
+  % second-order cone; and the example read from its file.
+  rng(13);
+  P = random_problem(struct('f', [], 'l', 3, 'q', [], 's', [2 3]), 4, -1);
+  cones = random_problem(struct('f', 2, 'l', 3, 'q', 3, 's', [2 3]), 4, 1);
+  round_trips = {
+    P, 'random.dat-s', symmetrised(P)
+    P, 'random.mat', P
+    cones, 'cones.mat', cones
+  };
+  if exist(example, 'file')
+    P_example = problem_data(kxsdp_read(example));
+    round_trips(end + 1, :) = {P_example, 'example.dat-s', P_example};
+    round_trips(end + 1, :) = {P_example, 'example.mat', P_example};
+  end
+  for k = 1:size(round_trips, 1)
+    file = fullfile(folder, round_trips{k, 2});
+    kxsdp_write(round_trips{k, 1}, file);
+    t = check_problem(t, kxsdp_read(file), file, round_trips{k, 3}, ['read back ' round_trips{k, 2}]);
+  end
+
+  % Problems the writer refuses, each before it writes anything.
+  no_entries = P;
+  no_entries.A = sparse(4, 16);
+  short_b = P;
+  short_b.b = [1; 2; 3];
+  no_place = ': free variables (K.f) and second-order cones (K.q) have no place in an SDPA file; write a MAT-file (.mat) instead.';
+  at = @(name) fullfile(folder, name);
+  bad_writes = {
+    random_problem(struct('f', 2, 'l', [], 'q', [], 's', 2), 2, 1), 'free.dat-s', [at('free.dat-s') no_place]
+    random_problem(struct('f', [], 'l', [], 'q', 3, 's', 2), 2, 1), 'cone.dat-s', [at('cone.dat-s') no_place]
+    no_entries, 'empty.dat-s', [at('empty.dat-s') ': A has no entries; kxsdp_read takes an SDPA file whose ' ...
+                                'constraint matrices have none for one cut short.']
+    P, 'problem.sdpa', [at('problem.sdpa') ': unknown format; expected SDPA sparse (.dat-s) or a SeDuMi MAT-file (.mat).']
+    short_b, 'short.mat', 'kxsdp_write: A is 4-by-16 and c has 16 entries, but b has 3 and K describes 16 variables.'
+  };
+  for k = 1:size(bad_writes, 1)
+    file = at(bad_writes{k, 2});
+    t = kx_check_error(t, bad_writes{k, 3}, 'kxsdp_write', 0, bad_writes{k, 1}, file);
+    t = kx_check(t, ~exist(file, 'file'), sprintf('kxsdp_write: %s written though refused', bad_writes{k, 2}));
+  end
+end
+
+% A random problem over the cones K with M constraints, as kxsdp_read
+% returns one: A m-by-N sparse, b and c dense, about half of them zero.
+function P = random_problem(K, m, sign)
+  N = sum([K.f, K.l, K.q, K.s .^ 2]);
+  P = struct('A', sprandn(m, N, 0.5), 'b', randn(m, 1), 'c', full(sprandn(N, 1, 0.5)), 'K', K, ...
+             'objective_sign', sign);
+end
+
+% P (diagonal and semidefinite blocks only) as an SDPA file holds it: each
+% semidefinite block of c and of every row of A the mean of it and its
+% transpose.
+function P = symmetrised(P)
+  mirror = 1:P.K.l;
+  for n = P.K.s
+    block = reshape(1:n ^ 2, n, n).';
+    mirror = [mirror, numel(mirror) + block(:).'];
+  end
+  P.A = (P.A + P.A(:, mirror)) / 2;
+  P.c = (P.c + P.c(mirror)) / 2;
+end
+
+% The problem's data and sign, without the file it came from.
+function P = problem_data(P)
+  P = struct('A', P.A, 'b', P.b, 'c', P.c, 'K', P.K, 'objective_sign', P.objective_sign);
 end
 
 function message = error_message(call)
