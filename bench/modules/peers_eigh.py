@@ -2,7 +2,7 @@
 that bench_spectral.m wrote, and prints one line per case:
 "<n> <case> <median seconds>".
 
-    /usr/bin/python3 bench/peers_eigh.py DIR N:REPS:LO:HI ...
+    /usr/bin/python3 bench/modules/peers_eigh.py DIR N:REPS:LO:HI ...
 
 DIR holds A<n>.bin, the n-by-n matrix as raw doubles (column-major, which
 for a symmetric matrix reads the same row-major); LO and HI bound the
