@@ -9,16 +9,16 @@ function bench_sdp(build_dir)
 % kxsdp runs as three solvers: kxsdp (its default, opts.method = 'auto'),
 % kxsdp_split ('split') and kxsdp_newton ('newton'). The peers are Debian's:
 % SDPA, CSDP and DSDP on the SDPA files (SDPLIB, the Paley graphs, and the
-% DIMACS files without second-order cones, written in SDPA's form; files
-% with free variables are skipped), CVXOPT's conelp on the DIMACS files with
-% second-order cones. Every solve runs in a process of
+% DIMACS files without second-order cones, written in SDPA's form by
+% kxsdp_write; files with free variables are skipped), CVXOPT's conelp on
+% the DIMACS files with second-order cones. Every solve runs in a process of
 % its own under a time cap (timeout) and a memory cap (ulimit -v) with the
 % same number of threads, its wall clock and peak resident set measured by
-% /usr/bin/time; one solve at a time. A solve that hits a cap shows as "out
+% /usr/bin/time (BENCH_RUN_CAPPED); one solve at a time. A solve that hits a cap shows as "out
 % of time" or "out of memory", one that crashes or whose output cannot be
 % read as failed. Time is reading the file and solving (SDP_SOLVE). Each
-% result is kept in the results folder and reused by the next run (unless
-% KX_SDP_FRESH=1) while the solver is the same (the peer's package version;
+% result is kept in the results folder and reused by the next run
+% (SDP_RESULT; unless KX_SDP_FRESH=1) while the solver is the same (the peer's package version;
 % for every kxsdp run the contents of solver/ and of the plug-ins): a
 % finished one while it fits the caps, any other under the same caps.
 %
@@ -32,8 +32,8 @@ function bench_sdp(build_dir)
 % (SDP_COUNT_LINES); a performance profile (SDP_PROFILE) in
 % BUILD/bench/sdp_profile.png.
 %
-% Settings, from the environment ('none' for a folder or the primes: no
-% such instances):
+% Settings, from the environment (SDP_SETTINGS; 'none' for a folder or the
+% primes: no such instances):
 %   KX_SDPLIB       folder of SDPLIB's .dat-s files; the published values    ../shared/sdplib/data
 %                   from its ../README.md, else bench/data/                  beside the repository
 %   KX_DIMACS       folder of DIMACS .mat.gz files                           ../shared/dimacs
