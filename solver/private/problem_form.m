@@ -25,23 +25,36 @@ function problem = problem_form(A, b, c, K, tuning)
   if m == 0 || N == 0
     error('kxsdp:data', 'kxsdp: the problem is empty: it needs at least one constraint and one variable.');
   end
-  if size(A, 1) ~= m && size(A, 2) == m
+  % b gives the rows (constraints) and K the columns (variables); a square
+  % A is taken as it is.
+  if ~isequal(size(A), [m, N]) && isequal(size(A), [N, m])
     A = A';
   end
-  if size(A, 1) ~= m
-    error('kxsdp:sizes', ['kxsdp: A is %d-by-%d but b has %d entries: A must be m-by-N or N-by-m with ' ...
-                          'm = length(b).'], size(A, 1), size(A, 2), m);
-  end
-  if size(A, 2) ~= N
-    error('kxsdp:sizes', 'kxsdp: A has %d columns (variables) but K describes %d.', size(A, 2), N);
+  if ~isequal(size(A), [m, N])
+    fits = sprintf('%d-by-%d', m, N);
+    if m ~= N
+      fits = sprintf('%s (or %d-by-%d)', fits, N, m);
+    end
+    error('kxsdp:sizes', 'kxsdp: A is %d-by-%d, b has %s and K describes %s: A must be %s.', size(A, 1), ...
+          size(A, 2), counted(m, 'entry', 'entries'), counted(N, 'variable', 'variables'), fits);
   end
   if numel(c) ~= N
-    error('kxsdp:sizes', 'kxsdp: c has %d entries but K describes %d variables.', numel(c), N);
+    error('kxsdp:sizes', 'kxsdp: c has %s but K describes %s.', counted(numel(c), 'entry', 'entries'), ...
+          counted(N, 'variable', 'variables'));
   end
   At = sparse(double(A'));
   c = full(double(c(:)));
   [At, c] = symmetric_blocks(At, c, cones, tuning.symmetry_tol);
   problem = struct('A', At', 'At', At, 'b', full(double(b(:))), 'c', c, 'K', K, 'cones', cones, 'm', m, 'N', N);
+end
+
+% A count with its noun: '1 entry', '2 entries'.
+function text = counted(n, one, many)
+  if n == 1
+    text = ['1 ' one];
+  else
+    text = sprintf('%d %s', n, many);
+  end
 end
 
 % The rows of At (the entries of x) in semidefinite blocks, each replaced by
