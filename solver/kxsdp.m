@@ -10,7 +10,10 @@ function [x, y, info] = kxsdp(varargin)
 %     K.l   number of nonnegative variables
 %     K.q   sizes of the second-order cones {(t, u) : norm(u) <= t}
 %     K.s   orders of the semidefinite blocks; a block of order n takes n^2
-%           entries of x, the full symmetric n-by-n matrix column by column
+%           entries of x, the full symmetric n-by-n matrix column by column.
+%           As X is symmetric, only the symmetric part (M + M') / 2 of each
+%           block M of c and of a row of A counts: data written with one
+%           triangle, or not quite symmetric, is solved as its symmetric part
 %   Absent, empty or zero fields mean none; any other nonempty field (K.r,
 %   rotated cones, among them) is an error.
 %   [x, y, info] = kxsdp(A, b, c, K, opts) sets options (below).

@@ -2,9 +2,8 @@ function problem = problem_form(A, b, c, K, tuning)
 % PROBLEM_FORM  Checks kxsdp's data against K and puts it in one form: A
 % m-by-N sparse (and its transpose At), b m-by-1 and c N-by-1 dense, K with
 % the fields f, l, q, s (CONE_SIZES), and the cone layer (CONE_LAYOUT).
-% Semidefinite blocks must be symmetric in c and in every row of A up to
-% rounding (tuning.symmetry_tol); they are then made exactly symmetric,
-% which changes no inner product with a symmetric x.
+% Semidefinite blocks of c and of every row of A are replaced by their
+% symmetric parts, which changes no inner product with a symmetric x.
   K = cone_sizes(K);
   cones = cone_layout(K, tuning);
   N = cones.N;
@@ -44,7 +43,7 @@ function problem = problem_form(A, b, c, K, tuning)
   end
   At = sparse(double(A'));
   c = full(double(c(:)));
-  [At, c] = symmetric_blocks(At, c, cones, tuning.symmetry_tol);
+  [At, c] = symmetric_blocks(At, c, cones);
   problem = struct('A', At', 'At', At, 'b', full(double(b(:))), 'c', c, 'K', K, 'cones', cones, 'm', m, 'N', N);
 end
 
@@ -57,35 +56,18 @@ function text = counted(n, one, many)
   end
 end
 
-% The rows of At (the entries of x) in semidefinite blocks, each replaced by
-% the average with its transposed entry, after a check that they agree.
-function [At, c] = symmetric_blocks(At, c, cones, tol)
+% Each entry of a semidefinite block, in c and in every row of A (the rows
+% of At), replaced by its mean with the transposed entry: a symmetric X
+% sees only the symmetric part of the data, so data written with one
+% triangle or unsymmetric means the same problem.
+function [At, c] = symmetric_blocks(At, c, cones)
   if isempty(cones.s)
     return;
   end
   [rows, cols, values] = find(At);
   [rows, cols, values] = deal(rows(:), cols(:), values(:));
-  At_T = sparse(psd_transposed(cones, rows), cols, values, size(At, 1), size(At, 2));
+  At = (At + sparse(psd_transposed(cones, rows), cols, values, size(At, 1), size(At, 2))) / 2;
   [rows, ~, values] = find(c);
   [rows, values] = deal(rows(:), values(:));
-  c_T = full(sparse(psd_transposed(cones, rows), 1, values, numel(c), 1));
-  check_symmetric(At - At_T, abs(At), 'row %d of A', tol);
-  check_symmetric(sparse(c - c_T), sparse(abs(c)), 'c', tol);
-  At = (At + At_T) / 2;
-  c = (c + c_T) / 2;
-end
-
-% Differences above a relative tol are asymmetry, not rounding.
-function check_symmetric(difference, magnitude, what, tol)
-  [rows, cols, values] = find(difference);
-  if isempty(values)
-    return;
-  end
-  [worst, at] = max(abs(values));
-  largest = full(max(magnitude(:, cols(at))));
-  if worst > tol * largest
-    error('kxsdp:asymmetric', ['kxsdp: %s is not symmetric in its semidefinite blocks: entries (i,j) and (j,i) ' ...
-                               'differ by up to %.3g, against a largest entry of %.3g (at position %d of x).'], ...
-          sprintf(what, cols(at)), worst, largest, rows(at));
-  end
+  c = (c + full(sparse(psd_transposed(cones, rows), 1, values, numel(c), 1))) / 2;
 end

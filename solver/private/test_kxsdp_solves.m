@@ -27,6 +27,7 @@ function t = test_kxsdp_solves(t)
   t = check_newton_systems(t, A, b, c, K, optimum);
   t = check_sigma_held(t, A, b, c, K, optimum);
   t = check_newton_finishes(t);
+  t = check_unsymmetric_data(t, quiet);
   t = check_theta(t, quiet);
 
   infeasible = {
@@ -180,6 +181,25 @@ function t = check_newton_finishes(t)
                   sprintf('kxsdp: the Lyapunov problem ran %s with %d Newton steps', info.method, info.phases.newton));
 end
 
+% Semidefinite data written unsymmetrically, as SeDuMi users write it (one
+% triangle, or rounding off): a symmetric X sees only its symmetric part,
+% which the answer must solve. Each is a 2-by-2 block with a constraint on
+% X(1,2), optimum against the symmetric data worked out by hand.
+function t = check_unsymmetric_data(t, quiet)
+  identity = [1 0 0 1]';
+  cases = {
+    'X(2,1) = 1 written below the diagonal alone',   [0 1 0 0],         1, identity,     2
+    'X(1,2) = 1 above it, c = [1 2; 0 1] above it',  [0 0 1 0],         1, [1 0 2 1]',   4
+    'a row unsymmetric by 1e-10',                    [0 1 + 1e-10 1 0], 2, identity,     4 / (2 + 1e-10)
+  };
+  K = struct('s', 2);
+  for k = 1:size(cases, 1)
+    [what, A, b, c, optimum] = cases{k, :};
+    [x, y, info] = kxsdp(A, b, c, K, quiet);
+    t = check_solution(t, what, {A, b, c, K}, x, y, info, optimum);
+  end
+end
+
 % theta_admm runs kxsdp's splitting method, written out for theta programs
 % (kxsdp adds a relaxed step and lets the gap steer sigma): on the same
 % program and tolerance both agree on theta, and their iteration counts
@@ -228,7 +248,6 @@ end
 
 function t = check_bad_input(t)
   l2 = struct('l', 2);
-  asymmetric = [1 2; 0 1];
   cases = {
     'kxsdp: A is 1-by-3, b has 2 entries and K describes 3 variables: A must be 2-by-3 (or 3-by-2).', ...
         {[1 2 3], [1; 2], [1; 1; 1], struct('l', 3)}
@@ -241,8 +260,6 @@ function t = check_bad_input(t)
         {[1 2], 1, [1; 1], struct('l', 2, 'r', 3)}
     'kxsdp: A holds NaN or Inf.', {[1 NaN], 1, [1; 1], l2}
     'kxsdp: b holds NaN or Inf.', {[1 2], Inf, [1; 1], l2}
-    ['kxsdp: c is not symmetric in its semidefinite blocks: entries (i,j) and (j,i) differ by up to 2, ' ...
-     'against a largest entry of 2 (at position 2 of x).'], {eye(1, 4), 1, asymmetric(:), struct('s', 2)}
     'kxsdp: the problem is empty: it needs at least one constraint and one variable.', {zeros(0, 2), [], [1; 1], l2}
     'kxsdp: K.q must hold sizes of at least 1.', {[1 2], 1, [1; 1], struct('q', [2 0])}
     'kxsdp: unknown option ''tolerance''; the options are', {[1 2], 1, [1; 1], l2, struct('tolerance', 1)}
