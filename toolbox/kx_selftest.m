@@ -37,6 +37,9 @@ end
 function t = run_suites(t)
   here = fileparts(mfilename('fullpath'));
   suites = dir(fullfile(here, 'private', 'test_*.m'));
+  % Where kx_make put the solver beside the toolbox, its checks share the
+  % private folder; KXSDP_SELFTEST runs them.
+  suites = suites(~strncmp({suites.name}, 'test_kxsdp_', numel('test_kxsdp_')));
   % The checks seed the random generator; the caller's state comes back.
   caller_state = rng;
   for k = 1:numel(suites)

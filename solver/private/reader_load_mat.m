@@ -15,6 +15,12 @@ function S = reader_load_mat(file)
     cleanup = onCleanup(@() remove_folder(folder));
     packed = fullfile(folder, 'problem.mat.gz');
     copy_bytes(file, packed);
+    % Octave's gunzip changes the current folder while it runs, so relative
+    % folders on the path fail to refresh meanwhile; they are whole again
+    % after, and the warnings would only alarm.
+    quiet = [warning('off', 'Octave:load-path:update-failed'), ...
+             warning('off', 'Octave:load-path:dir-info:update-failed')];
+    restore = onCleanup(@() warning(quiet));
     try
       gunzip(packed, folder);
     catch err

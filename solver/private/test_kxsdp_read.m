@@ -49,9 +49,9 @@ function t = test_kxsdp_read(t)
     X = v * v';
     Z = [1/9 1/3; 1/3 1];
     x = [0; 8/9; X(:); Z(:)];
-    t = kx_check(t, isequal(P.K.l, 2) && isequal(P.K.s, [3 2]) && norm(P.A * x - P.b) < 1e-14 ...
-                 && abs(P.objective_sign * (P.c' * x) - (16/3 + sqrt(2))) < 1e-14, ...
-                 'kxsdp_read: kxsdp_small.dat-s does not hold the problem its comments describe');
+    t = check_count(t, isequal(P.K.l, 2) && isequal(P.K.s, [3 2]) && norm(P.A * x - P.b) < 1e-14 ...
+                    && abs(P.objective_sign * (P.c' * x) - (16/3 + sqrt(2))) < 1e-14, ...
+                    'kxsdp_read: kxsdp_small.dat-s does not hold the problem its comments describe');
   end
 
   % The same A, b and c in SeDuMi's form: At, b as a row, c sparse, K.s as a
@@ -82,10 +82,10 @@ function t = test_kxsdp_read(t)
     sprintf('\1\2\n'),                ' line 1: expected the number of constraints, one positive integer, not "\x01\x02".'
     sprintf('"c\n2\n2\n'),             ': the file ends inside its header (m, the number of blocks, the block sizes, c).'
     sprintf('3\n1\n-1000000000\n1 1 1\n0 1 1 1 1\n1 1 1 1 1\n2 1 2 2 1\n3 1 3 3 1\n'), [' line 3: the blocks have ' ...
-      '1000000000 rows in all (a diagonal block one per entry), more than a file of 62 bytes can hold entries for ' ...
-      '(at most 4096, or one per byte).']
+                                                                                        '1000000000 rows in all (a diagonal block one per entry), more than a file of 62 bytes can hold entries for ' ...
+                                                                                        '(at most 4096, or one per byte).']
     sprintf('1\n1\n100000\n1\n1 1 1 1 1\n'), [' line 3: the blocks have 100000 rows in all (a diagonal block one ' ...
-      'per entry), more than a file of 23 bytes can hold entries for (at most 4096, or one per byte).']
+                                              'per entry), more than a file of 23 bytes can hold entries for (at most 4096, or one per byte).']
     header,                            ': no constraint matrix (1..2) has an entry: the file is cut short.'
     [header sprintf('0 1 1 1 1\n')],   ': no constraint matrix (1..2) has an entry: the file is cut short.'
     [header sprintf('1 1 1 1\n')],     ' line 6: expected 5 numbers (matno blkno i j value), found 4.'
@@ -106,7 +106,7 @@ function t = test_kxsdp_read(t)
   };
   for k = 1:size(bad_files, 1)
     file = write_text(folder, sprintf('bad%d.dat-s', k), bad_files{k, 1});
-    t = kx_check_error(t, [file bad_files{k, 2}], 'kxsdp_read', 1, file);
+    t = check_ending(t, [file bad_files{k, 2}], 'kxsdp_read', @() kxsdp_read(file));
   end
 
   % Malformed MAT-files, a file of another kind and one that is not there.
@@ -121,7 +121,7 @@ function t = test_kxsdp_read(t)
     other, ': unknown format; expected SDPA sparse (.dat-s, .dat) or a SeDuMi MAT-file (.mat, .mat.gz).'
   };
   for k = 1:size(bad_calls, 1)
-    t = kx_check_error(t, [bad_calls{k, 1} bad_calls{k, 2}], 'kxsdp_read', 1, bad_calls{k, 1});
+    t = check_ending(t, [bad_calls{k, 1} bad_calls{k, 2}], 'kxsdp_read', @() kxsdp_read(bad_calls{k, 1}));
   end
   % Two messages that end in what the host says: why the file cannot be
   % opened, and how much memory there is. A long comment lets a block of
@@ -133,8 +133,8 @@ function t = test_kxsdp_read(t)
   };
   for k = 1:size(starts, 1)
     message = error_message(@() kxsdp_read(starts{k, 1}));
-    t = kx_check(t, strncmp(message, starts{k, 2}, numel(starts{k, 2})), ...
-                 sprintf('kxsdp_read: expected an error starting "%s", got "%s"', starts{k, 2}, message));
+    t = check_count(t, strncmp(message, starts{k, 2}, numel(starts{k, 2})), ...
+                    sprintf('kxsdp_read: expected an error starting "%s", got "%s"', starts{k, 2}, message));
   end
 
   % The writer: each file it writes reads back as the problem written. A
@@ -178,8 +178,8 @@ function t = test_kxsdp_read(t)
   };
   for k = 1:size(bad_writes, 1)
     file = at(bad_writes{k, 2});
-    t = kx_check_error(t, bad_writes{k, 3}, 'kxsdp_write', 0, bad_writes{k, 1}, file);
-    t = kx_check(t, ~exist(file, 'file'), sprintf('kxsdp_write: %s written though refused', bad_writes{k, 2}));
+    t = check_ending(t, bad_writes{k, 3}, 'kxsdp_write', @() kxsdp_write(bad_writes{k, 1}, file));
+    t = check_count(t, ~exist(file, 'file'), sprintf('kxsdp_write: %s written though refused', bad_writes{k, 2}));
   end
 end
 
@@ -218,13 +218,20 @@ function message = error_message(call)
   end
 end
 
+% An error whose message ends with ENDING from CALL, a call of FN.
+function t = check_ending(t, ending, fn, call)
+  message = error_message(call);
+  ok = numel(message) >= numel(ending) && strcmp(message(end - numel(ending) + 1:end), ending);
+  t = check_count(t, ok, sprintf('%s: expected an error ending "%s", got "%s"', fn, ending, message));
+end
+
 function t = check_problem(t, P, file, expected, what)
   names = fieldnames(expected);
   for k = 1:numel(names)
-    t = kx_check(t, isequal(P.(names{k}), expected.(names{k})), sprintf('kxsdp_read: %s, %s', what, names{k}));
+    t = check_count(t, isequal(P.(names{k}), expected.(names{k})), sprintf('kxsdp_read: %s, %s', what, names{k}));
   end
-  t = kx_check(t, issparse(P.A) && ~issparse(P.b) && ~issparse(P.c) && strcmp(P.file, file), ...
-               sprintf('kxsdp_read: %s, A sparse, b and c dense, the file named', what));
+  t = check_count(t, issparse(P.A) && ~issparse(P.b) && ~issparse(P.c) && strcmp(P.file, file), ...
+                  sprintf('kxsdp_read: %s, A sparse, b and c dense, the file named', what));
 end
 
 function file = write_text(folder, name, text)
