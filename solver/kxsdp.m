@@ -14,8 +14,9 @@ function [x, y, info] = kxsdp(varargin)
 %           As X is symmetric, only the symmetric part (M + M') / 2 of each
 %           block M of c and of a row of A counts: data written with one
 %           triangle, or not quite symmetric, is solved as its symmetric part
-%   Absent, empty or zero fields mean none; any other nonempty field (K.r,
-%   rotated cones, among them) is an error.
+%   Absent or empty fields, zero counts and zero sizes mean none (K.s =
+%   [2 0 3] is two blocks); any other nonempty field (K.r, rotated cones,
+%   among them) is an error.
 %   [x, y, info] = kxsdp(A, b, c, K, opts) sets options (below).
 %   [x, y, info] = kxsdp(P, opts) solves the problem P that KXSDP_READ
 %   returns, and reports info.objective in the file's sign convention.
@@ -35,7 +36,7 @@ function [x, y, info] = kxsdp(varargin)
 %
 %   Options (opts fields, all optional):
 %     tol        stop when the six DIMACS errors are all at most tol    1e-6
-%     max_iter   iteration limit                                         100000
+%     max_iter   iteration limit, a whole number (not Inf)               100000
 %     max_time   time limit, seconds                                     Inf
 %     sigma      starting penalty, in the units of the scaled problem    1
 %     adapt      the penalty rules that tune sigma: true, all of them;   true

@@ -1,7 +1,8 @@
 function K = cone_sizes(K)
 % CONE_SIZES  K with exactly the fields f, l, q and s: f and l counts,
-% q and s rows of positive sizes ([] for none). Absent, empty or zero
-% fields mean none; any other nonempty field is an error.
+% q and s rows of positive sizes ([] for none). Absent or empty fields,
+% zero counts and zero sizes mean none (a 0 in K.q or K.s is no cone and
+% takes no entry of x); any other nonempty field is an error.
   if ~isstruct(K) || numel(K) ~= 1
     error('kxsdp:K', 'kxsdp: K must be a struct with the fields f, l, q and s.');
   end
@@ -29,10 +30,14 @@ function K = cone_sizes(K)
       if ~isscalar(value) || value < 0
         error('kxsdp:K', 'kxsdp: K.%s must be a count, one number not below 0.', name);
       end
-    elseif any(value < 1)
-      error('kxsdp:K', 'kxsdp: K.%s must hold sizes of at least 1.', name);
+    elseif any(value < 0)
+      error('kxsdp:K', 'kxsdp: K.%s must hold sizes, none negative (a 0 is no cone).', name);
+    else
+      value = value(value > 0);
     end
-    sizes.(name) = value;
+    if ~isempty(value)
+      sizes.(name) = value;
+    end
   end
   K = sizes;
 end

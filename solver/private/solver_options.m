@@ -8,12 +8,25 @@ function opts = solver_options(given)
   if nargin > 0 && ~isempty(given)
     opts = overridden(opts, given);
   end
-  positive = {'tol', 'max_iter', 'max_time', 'sigma', 'tol_infeas', 'relaxation'};
+  positive = {'tol', 'max_time', 'sigma', 'tol_infeas', 'relaxation'};
   for k = 1:numel(positive)
     value = opts.(positive{k});
     if ~(isnumeric(value) && isscalar(value) && isreal(value) && value > 0)
       error('kxsdp:options', 'kxsdp: opts.%s must be a positive number.', positive{k});
     end
+  end
+  % An iteration limit counts whole iterations and is finite (max_time
+  % bounds a solve otherwise); log_every 0 logs nothing.
+  if ~is_whole(opts.max_iter, 1)
+    error('kxsdp:options', ['kxsdp: opts.max_iter must be a whole number of at least 1 (not Inf: max_time ' ...
+                          'bounds a solve by time).']);
+  end
+  if ~is_whole(opts.log_every, 0)
+    error('kxsdp:options', 'kxsdp: opts.log_every must be a whole number of at least 0.');
+  end
+  if ~((isnumeric(opts.verbose) || islogical(opts.verbose)) && isscalar(opts.verbose) && ...
+       any(opts.verbose == [0 1]))
+    error('kxsdp:options', 'kxsdp: opts.verbose must be 0 or 1 (or false or true).');
   end
   if ~any(strcmp(opts.spectrum, {'auto', 'full'}))
     error('kxsdp:options', 'kxsdp: opts.spectrum must be ''auto'' or ''full''.');
@@ -25,6 +38,11 @@ function opts = solver_options(given)
     error('kxsdp:options', 'kxsdp: opts.newton_system must be ''auto'', ''factor'' or ''cg''.');
   end
   opts.adapt = rules_run(opts.adapt);
+end
+
+function whole = is_whole(value, least)
+  whole = isnumeric(value) && isscalar(value) && isreal(value) && isfinite(value) && value == round(value) && ...
+          value >= least;
 end
 
 function opts = overridden(opts, given)

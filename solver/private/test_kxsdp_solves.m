@@ -22,6 +22,10 @@ function t = test_kxsdp_solves(t)
   end
   [x, y, info] = kxsdp(lp{:});
   t = check_solution(t, 'LP with the default options', lp, x, y, info, 1);
+  % Zero sizes are no cones: the LP again, as two blocks of order 1.
+  lp_blocks = {lp{1:3}, struct('q', 0, 's', [1 0 1])};
+  [x, y, info] = kxsdp(lp_blocks{:}, quiet);
+  t = check_solution(t, 'LP as K.s = [1 0 1]', lp_blocks, x, y, info, 1);
   [x, y, info] = kxsdp(A, b, c, K, struct('verbose', 0, 'method', 'split', 'spectrum', 'full', 'relaxation', 1));
   t = check_solution(t, 'mixed problem, full spectra, no relaxation', mixed, x, y, info, optimum);
   t = check_newton_systems(t, A, b, c, K, optimum);
@@ -261,19 +265,25 @@ function t = check_bad_input(t)
     'kxsdp: A holds NaN or Inf.', {[1 NaN], 1, [1; 1], l2}
     'kxsdp: b holds NaN or Inf.', {[1 2], Inf, [1; 1], l2}
     'kxsdp: the problem is empty: it needs at least one constraint and one variable.', {zeros(0, 2), [], [1; 1], l2}
-    'kxsdp: K.q must hold sizes of at least 1.', {[1 2], 1, [1; 1], struct('q', [2 0])}
+    'kxsdp: K.q must hold sizes, none negative (a 0 is no cone).', {[1 2], 1, [1; 1], struct('q', [2 -1])}
     'kxsdp: unknown option ''tolerance''; the options are', {[1 2], 1, [1; 1], l2, struct('tolerance', 1)}
+    'kxsdp: opts.verbose must be 0 or 1 (or false or true).', {[1 2], 1, [1; 1], l2, struct('verbose', 'yes')}
+    'kxsdp: opts.log_every must be a whole number of at least 0.', ...
+        {[1 2], 1, [1; 1], l2, struct('log_every', -1)}
+    'kxsdp: opts.max_iter must be a whole number of at least 1', {[1 2], 1, [1; 1], l2, struct('max_iter', 2.5)}
+    'kxsdp: opts.max_iter must be a whole number of at least 1', {[1 2], 1, [1; 1], l2, struct('max_iter', Inf)}
     'kxsdp: opts.adapt must be true, false, a name or a cell array of names among kxsplit_penalty_adapt, ', ...
         {[1 2], 1, [1; 1], l2, struct('adapt', 'kxsplit_balance')}
   };
   for k = 1:size(cases, 1)
-    message = '';
+    [message, identifier] = deal('');
     try
       kxsdp(cases{k, 2}{:});
     catch err
-      message = err.message;
+      [message, identifier] = deal(err.message, err.identifier);
     end
-    t = check_count(t, strncmp(message, cases{k, 1}, numel(cases{k, 1})), ...
-                    sprintf('kxsdp: bad input %d gave "%s", not "%s"', k, message, cases{k, 1}));
+    t = check_count(t, strncmp(message, cases{k, 1}, numel(cases{k, 1})) && strncmp(identifier, 'kxsdp:', 6), ...
+                    sprintf('kxsdp: bad input %d gave "%s" (%s), not "%s" (kxsdp:...)', k, message, identifier, ...
+                            cases{k, 1}));
   end
 end
