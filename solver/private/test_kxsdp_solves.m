@@ -22,6 +22,10 @@ function t = test_kxsdp_solves(t)
   end
   [x, y, info] = kxsdp(lp{:});
   t = check_solution(t, 'LP with the default options', lp, x, y, info, 1);
+  % c of 1e200: its squares overflow, its scaled copy is the LP's.
+  lp_large = {lp{1:2}, 1e200 * lp{3}, lp{4}};
+  [x, y, info] = kxsdp(lp_large{:}, quiet);
+  t = check_solution(t, 'LP with c of 1e200', lp_large, x, y, info, 1e200);
   % Zero sizes are no cones: the LP again, as two blocks of order 1.
   lp_blocks = {lp{1:3}, struct('q', 0, 's', [1 0 1])};
   [x, y, info] = kxsdp(lp_blocks{:}, quiet);
@@ -262,6 +266,9 @@ function t = check_bad_input(t)
     'kxsdp: c has 3 entries but K describes 2 variables.', {[1 2], 1, [1; 1; 1], l2}
     'kxsdp: K.r is not supported; K may have the fields f (free), l (nonnegative), q and s.', ...
         {[1 2], 1, [1; 1], struct('l', 2, 'r', 3)}
+    'kxsdp: b and c are too large for double precision', {[1 2], 2, [1e308; 1e308], l2}
+    'kxsdp: b and c are too large for double precision', {[1 2], 2, [realmax; 1], l2}
+    'kxsdp: row 1 of A cannot be scaled in double precision', {[1e200 2e200], 2, [1; 1], l2}
     'kxsdp: A holds NaN or Inf.', {[1 NaN], 1, [1; 1], l2}
     'kxsdp: b holds NaN or Inf.', {[1 2], Inf, [1; 1], l2}
     'kxsdp: the problem is empty: it needs at least one constraint and one variable.', {zeros(0, 2), [], [1; 1], l2}
