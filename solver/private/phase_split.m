@@ -29,7 +29,13 @@ function [state, status] = phase_split(state, opts, phase)
     s = state.scaled;
     it = state.iterate;
     sigma = state.penalty.sigma;
+    y_before = it.y;
     [it.y, spent] = normal_solve(state.factor, s.b / sigma - (it.A_multiplier / sigma + it.Az - s.Ac));
+    % A zero row's y_i, which no x constrains, steps by b_i / sigma from
+    % where it was: on b_i ~= 0 it diverges along the certificate, as the
+    % iterates of an infeasible problem do.
+    zero_rows = state.factor.zero_rows;
+    it.y(zero_rows) = it.y(zero_rows) + y_before(zero_rows);
     v = s.c - full(s.At * it.y) - it.multiplier / sigma;
     [it.z, x_by_sigma, it.memory, projection_spent] = cone_project_dual(state.cones, v, it.memory);
     v = [];

@@ -38,15 +38,20 @@ function t = test_kxsdp_solves(t)
   t = check_unsymmetric_data(t, quiet);
   t = check_theta(t, quiet);
 
+  % Rows of A that are all zero constrain no x: with b ~= 0 the problem is
+  % infeasible, y along b the certificate.
   infeasible = {
-    'primal_infeasible', [1 1],  -1, [1; 1],     struct('l', 2)
-    'dual_infeasible',   [1 -1],  0, [-1; 0],    struct('l', 2)
-    'dual_infeasible',   [0 1 0], 1, [-1; 0; 0], struct('q', 3)
+    'primal_infeasible', 'auto',  [1 1],       -1,         [1; 1],     struct('l', 2)
+    'dual_infeasible',   'auto',  [1 -1],       0,         [-1; 0],    struct('l', 2)
+    'dual_infeasible',   'auto',  [0 1 0],      1,         [-1; 0; 0], struct('q', 3)
+    'primal_infeasible', 'auto',  sparse(3, 2), [1; 1; 1], [1; 1],     struct('l', 2)
+    'primal_infeasible', 'split', sparse(3, 2), [1; 1; 1], [1; 1],     struct('l', 2)
+    'primal_infeasible', 'split', [1 2; 0 0],   [2; 1],    [1; 1],     struct('l', 2)
   };
   for k = 1:size(infeasible, 1)
-    [status, A, b, c, K] = infeasible{k, :};
+    [status, method, A, b, c, K] = infeasible{k, :};
     lastwarn('');
-    evalc('[x, y, info] = kxsdp(A, b, c, K, quiet);');
+    evalc('[x, y, info] = kxsdp(A, b, c, K, struct(''verbose'', 0, ''method'', method));');
     [~, warned] = lastwarn();
     if strcmp(status, 'primal_infeasible')
       certified = abs(b' * y - 1) < 1e-12 && all(-A' * y >= -1e-8);
@@ -55,6 +60,11 @@ function t = test_kxsdp_solves(t)
     end
     t = check_count(t, strcmp(info.status, status) && strcmp(warned, ['kxsdp:' status]) && certified, ...
                     sprintf('kxsdp: case %d ended %s (warning %s), not a certified %s', k, info.status, warned, status));
+  end
+  zero_rows = {sparse(3, 2), zeros(3, 1), [1; 1], struct('l', 2)};
+  for method = {'split', 'newton'}
+    [x, y, info] = kxsdp(zero_rows{:}, struct('verbose', 0, 'method', method{1}));
+    t = check_solution(t, [method{1} ': three zero rows of A, b = 0'], zero_rows, x, y, info, 0);
   end
 
   lastwarn('');
