@@ -67,7 +67,9 @@ function [x, y, info] = kxsdp(varargin)
 %                          c'x = -1, A x = 0 and x in K up to tol_infeas;
 %                          y is []
 %     'max_iter', 'max_time'   a limit came first; x and y the last iterate
-%   Every status but 'solved' also warns, with the identifier
+%   Beside a certificate, objective, pobj and dobj are NaN (a ray has no
+%   objective), and dimacs and z are the last iterate's, which show how
+%   far it got. Every status but 'solved' also warns, with the identifier
 %   kxsdp:<status>. Errors in the arguments have identifiers kxsdp:<what>.
 %
 %   Other info fields:
@@ -79,7 +81,7 @@ function [x, y, info] = kxsdp(varargin)
 %                  the cone violations are measured on the linear and
 %                  second-order parts; semidefinite blocks of x and z are
 %                  products B*B' and psd by construction
-%     pobj, dobj   c'x and b'y
+%     pobj, dobj   c'x and b'y (NaN beside a certificate)
 %     objective    pobj, in the file's own sign convention when a reader
 %                  made the problem
 %     z            the dual slack of the error measures
@@ -104,6 +106,8 @@ function [x, y, info] = kxsdp(varargin)
   started = tic;
   if strcmp(opts.method, 'split')
     [x, y, info] = family_split(problem, opts, started);
+  elseif strcmp(opts.method, 'ipm')
+    [x, y, info] = family_ipm(problem, opts, started);
   else
     [x, y, info] = family_newton(problem, opts, started);
   end

@@ -28,6 +28,10 @@ function [state, status, counts] = phase_alm(state, opts, max_outer)
   stall = stall_start(tuning.alm_stall_window + 1);
   earlier = infeasibility_point(state.scaled, x, y);
   state.expected_cg = tuning.expected_cg;
+  % How the log tells each inner status (SSN_SOLVE).
+  outcomes = struct('inner', 'was solved closely enough for a multiplier step', 'solved', 'met the tolerance', ...
+                    'failed', 'failed (no descent)', 'limit', 'stopped at the limit of Newton steps', ...
+                    'max_time', 'ran out of time');
   for outer = 1:max_outer
     [point, inner, steps, state] = ssn_solve(state, x, y, opts);
     counts.outer = outer;
@@ -39,8 +43,8 @@ function [state, status, counts] = phase_alm(state, opts, max_outer)
     state.instruments = instruments_progress(state.instruments, state.iter, point.errors, state.penalty.sigma);
     residuals = point.errors.dimacs([1 3]);
     if opts.verbose > 0 && opts.log_every > 0
-      fprintf('%7s inner problem %d: %s after %d Newton and %d CG steps\n', '', outer, inner, steps.newton, ...
-              steps.cg);
+      fprintf('%7s inner problem %d %s after %d Newton and %d CG steps\n', '', outer, outcomes.(inner), ...
+              steps.newton, steps.cg);
     end
     if strcmp(inner, 'failed')
       failures = failures + 1;

@@ -2,8 +2,8 @@ function [x, y, info] = solve_report(problem, state, status)
 % SOLVE_REPORT  The solve's answer from its last state: x and y in the
 % problem's units (or the certificate, when infeasibility was found), and
 % the report: status, the six DIMACS errors with the cone violations of x
-% and z measured in the problem's units (CONE_VIOLATION), the objectives,
-% z, the iterations, the last penalty and balancing counter, and the time
+% and z measured in the problem's units (CONE_VIOLATION), the objectives
+% (NaN beside a certificate), z, the iterations, the last penalty and balancing counter, and the time
 % and calls of the modules (INSTRUMENTS_REPORT).
   s = state.scaled;
   it = state.iterate;
@@ -16,8 +16,11 @@ function [x, y, info] = solve_report(problem, state, status)
   dimacs(4) = cone_violation(problem.cones, z) / (1 + norm(problem.c, 1));
   info = struct('status', status, 'dimacs', dimacs, 'pobj', it.errors.pobj, 'dobj', it.errors.dobj, 'z', z);
   if any(strcmp(status, {'primal_infeasible', 'dual_infeasible'}))
+    % A certificate is a ray: no objective belongs to it.
     x = ray(s, 'x_ray', state.certificate.x);
     y = ray(s, 'y_ray', state.certificate.y);
+    info.pobj = NaN;
+    info.dobj = NaN;
   else
     x = x_solution;
     y = scaling_units(s, 'y', it.y, 'problem');

@@ -53,11 +53,13 @@ function t = test_kxsdp_solves(t)
     lastwarn('');
     evalc('[x, y, info] = kxsdp(A, b, c, K, struct(''verbose'', 0, ''method'', method));');
     [~, warned] = lastwarn();
+    % The certificate alone, and no objective beside it.
     if strcmp(status, 'primal_infeasible')
-      certified = abs(b' * y - 1) < 1e-12 && all(-A' * y >= -1e-8);
+      certified = isempty(x) && abs(b' * y - 1) < 1e-12 && all(-A' * y >= -1e-8);
     else
-      certified = abs(c' * x + 1) < 1e-12 && norm(A * x) < 1e-8;
+      certified = isempty(y) && abs(c' * x + 1) < 1e-12 && norm(A * x) < 1e-8;
     end
+    certified = certified && all(isnan([info.objective, info.pobj, info.dobj]));
     t = check_count(t, strcmp(info.status, status) && strcmp(warned, ['kxsdp:' status]) && certified, ...
                     sprintf('kxsdp: case %d ended %s (warning %s), not a certified %s', k, info.status, warned, status));
   end
