@@ -35,7 +35,8 @@ function [x, y, info] = kxsdp(varargin)
 %   each runs (the kx modules of that name), and the solver's files.
 %
 %   Options (opts fields, all optional):
-%     tol        stop when the six DIMACS errors are all at most tol    1e-6
+%     tol        stop when the six DIMACS errors and the three residuals 1e-6
+%                of the answer (info below) are all at most tol
 %     max_iter   iteration limit, a whole number (not Inf)               100000
 %     max_time   time limit, seconds                                     Inf
 %     sigma      starting penalty, in the units of the scaled problem    1
@@ -60,17 +61,19 @@ function [x, y, info] = kxsdp(varargin)
 %   solver/private/solver_tuning.m.
 %
 %   info.status, and what x and y hold:
-%     'solved'             the six errors are at most tol; x and y the answer
+%     'solved'             info.dimacs and info.residuals are at most tol;
+%                          x and y the answer
 %     'primal_infeasible'  y certifies that no x satisfies A x = b, x in K:
 %                          b'y = 1 and -A'y in K* up to tol_infeas; x is []
 %     'dual_infeasible'    x certifies that no y makes c - A'y in K*:
 %                          c'x = -1, A x = 0 and x in K up to tol_infeas;
 %                          y is []
 %     'max_iter', 'max_time'   a limit came first; x and y the last iterate
-%   Beside a certificate, objective, pobj and dobj are NaN (a ray has no
-%   objective), and dimacs and z are the last iterate's, which show how
-%   far it got. Every status but 'solved' also warns, with the identifier
-%   kxsdp:<status>. Errors in the arguments have identifiers kxsdp:<what>.
+%   Beside a certificate, objective, pobj, dobj and residuals are NaN (a
+%   ray has no objective), and dimacs and z are the last iterate's, which
+%   show how far it got. Every status but 'solved' also warns, with the
+%   identifier kxsdp:<status>. Errors in the arguments have identifiers
+%   kxsdp:<what>.
 %
 %   Other info fields:
 %     dimacs       the six DIMACS errors of (x, y, z), z = c - A'y + the
@@ -81,6 +84,12 @@ function [x, y, info] = kxsdp(varargin)
 %                  the cone violations are measured on the linear and
 %                  second-order parts; semidefinite blocks of x and z are
 %                  products B*B' and psd by construction
+%     residuals    the relative residuals of the x and y returned, as the
+%                  interior-point codes report them:
+%                  [||Ax-b|| / (1+||b||), distance of c-A'y to K* / (1+||c||),
+%                   (c'x-b'y) / (1+|c'x|+|b'y|)], 2-norms; the dual one is
+%                  what a caller who forms c - A'y finds (for a theta
+%                  program of order n, about n times the DIMACS one)
 %     pobj, dobj   c'x and b'y (NaN beside a certificate)
 %     objective    pobj, in the file's own sign convention when a reader
 %                  made the problem

@@ -4,7 +4,9 @@ function [errors, scaled_residuals, spent] = errors_dimacs(scaled, x, y, z, Ax, 
 % the cone violations 0 (x and z are in K by construction; SOLVE_REPORT
 % measures them on the answer). scaled_residuals: the norms of the two
 % residuals in the units of the iteration. dual_residual is A'y + z - c,
-% scaled; spent, the time in kxfrobenius (INSTRUMENTS_RECORD).
+% scaled; spent, the time in kxfrobenius (INSTRUMENTS_RECORD). residuals,
+% those of the answer, are measured only at a candidate stop
+% (ERRORS_SOLVED); [] here.
   started = tic;
   primal_residual = Ax - scaled.b;
   scaled_residuals = [kxfrobenius(primal_residual), kxfrobenius(dual_residual)];
@@ -16,4 +18,5 @@ function [errors, scaled_residuals, spent] = errors_dimacs(scaled, x, y, z, Ax, 
   errors.dobj = units * (scaled.b' * y);
   objectives = 1 + abs(errors.pobj) + abs(errors.dobj);
   errors.dimacs = [rp, 0, rd, 0, (errors.pobj - errors.dobj) / objectives, units * (x' * z) / objectives];
+  errors.residuals = [];
 end

@@ -41,7 +41,7 @@ function [state, status, counts] = phase_alm(state, opts, max_outer)
     counts.line_search = counts.line_search + steps.line_search;
     state.iter = state.iter + 1;
     state.instruments = instruments_progress(state.instruments, state.iter, point.errors, state.penalty.sigma);
-    residuals = point.errors.dimacs([1 3]);
+    residuals = errors_balance(point.errors);
     if opts.verbose > 0 && opts.log_every > 0
       fprintf('%7s inner problem %d %s after %d Newton and %d CG steps\n', '', outer, outcomes.(inner), ...
               steps.newton, steps.cg);

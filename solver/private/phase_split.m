@@ -12,7 +12,7 @@ function [state, status] = phase_split(state, opts, phase)
 % The family's rules tune sigma and the balance (PENALTY_SPLIT_ADAPT,
 % PENALTY_BALANCE); phase.number is the phase's number in the solve, which
 % the Newton-type family's rule reads. The phase ends with status
-% 'solved', 'max_time', 'primal_infeasible' or 'dual_infeasible'
+% 'solved' (ERRORS_SOLVED), 'max_time', 'primal_infeasible' or 'dual_infeasible'
 % (INFEASIBILITY_TEST every tuning.split_infeasibility iterations),
 % 'switch' once every error is at most phase.tol_switch or, after
 % phase.min_iter iterations, once it stalls (STALL_CHECK over
@@ -50,12 +50,14 @@ function [state, status] = phase_split(state, opts, phase)
     it.A_multiplier = relaxation * Ax + (1 - relaxation) * it.A_multiplier;
     [it.errors, scaled_residuals, errors_spent] = errors_dimacs(s, it.x, it.y, it.z, Ax, dual_residual);
     dual_residual = [];
+    [solved, it.errors, it.answer_memory, answer_spent] = errors_solved(s, state.cones, it.y, Ax, it.errors, ...
+                                                                        it.answer_memory, opts.tol);
     state.iterate = it;
-    state.instruments = instruments_add(state.instruments, spent, projection_spent, errors_spent);
+    state.instruments = instruments_add(state.instruments, spent, projection_spent, errors_spent, answer_spent);
     state.instruments = instruments_progress(state.instruments, state.iter, it.errors, sigma);
 
     errors = it.errors.dimacs;
-    if errors_met(errors, opts.tol)
+    if solved
       status = 'solved';
       break;
     end

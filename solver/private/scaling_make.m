@@ -8,7 +8,8 @@ function scaled = scaling_make(problem, cones, rounds)
 % x = beta e .* x_s, y = gamma d .* y_s, z = gamma z_s ./ e
 % (SCALING_TO_PROBLEM; SCALING_REBALANCE changes beta and gamma during a
 % solve). Beside the data: A_s' (At), the product A_s c_s (Ac), and the
-% norms of the problem's own b and c that the errors divide by. Data that
+% norms of the problem's own b and c that the errors divide by (1 + their
+% 1-norms and 1 + their 2-norms). Data that
 % cannot be scaled in double precision (a row of A whose squares overflow
 % or underflow, norms of b and c or their product beyond a double) is an
 % error, kxsdp:magnitude.
@@ -45,7 +46,8 @@ function scaled = scaling_make(problem, cones, rounds)
   scaled.b = b / scaled.beta;
   scaled.c = c / scaled.gamma;
   scaled.Ac = scaled.A * scaled.c;
-  scaled.norms = struct('b1', 1 + norm(problem.b, 1), 'c1', 1 + norm(problem.c, 1));
+  scaled.norms = struct('b1', 1 + norm(problem.b, 1), 'c1', 1 + norm(problem.c, 1), ...
+                        'b2', 1 + vector_norm(problem.b), 'c2', 1 + vector_norm(problem.c));
   % The errors divide by the norms and the objectives carry beta gamma:
   % beyond a double, every error would be NaN or 0.
   if ~all(isfinite([scaled.norms.b1, scaled.norms.c1, scaled.beta * scaled.gamma]))

@@ -12,7 +12,7 @@ function [point, status, steps, state] = ssn_solve(state, x, y, opts)
 % Jacobian of the projection at w (CONE_PROJECT), by SSN_DIRECTION, then a
 % backtracking line search on phi. Every Newton step also feeds the inner
 % penalty rule (PENALTY_INNER_ADAPT), which tunes the next inner problem's
-% sigma. status: 'solved' (every error at most opts.tol), 'inner' (the
+% sigma. status: 'solved' (ERRORS_SOLVED), 'inner' (the
 % primal residual is small enough for the multiplier step, INNER_TARGET),
 % 'failed' (no descent: the line search or conjugate gradients gave out),
 % 'limit' (tuning.newton_steps steps), 'max_time'. steps: the Newton and CG
@@ -27,7 +27,11 @@ function [point, status, steps, state] = ssn_solve(state, x, y, opts)
   state.instruments = instruments_add(state.instruments, spent);
   status = 'limit';
   for step = 1:tuning.newton_steps
-    if errors_met(point.errors.dimacs, opts.tol)
+    [solved, point.errors, state.iterate.answer_memory, spent] = errors_solved(s, state.cones, point.y, point.AP, ...
+                                                                               point.errors, ...
+                                                                               state.iterate.answer_memory, opts.tol);
+    state.instruments = instruments_add(state.instruments, spent);
+    if solved
       status = 'solved';
       return;
     end
@@ -47,8 +51,8 @@ function [point, status, steps, state] = ssn_solve(state, x, y, opts)
     steps.newton = steps.newton + 1;
     steps.cg = steps.cg + cg_steps;
     steps.factor = steps.factor + factored;
-    [state.penalty, spent] = penalty_inner_adapt(state.penalty, point.errors.dimacs(1), point.errors.dimacs(3), ...
-                                                 opts.tol);
+    residuals = errors_balance(point.errors);
+    [state.penalty, spent] = penalty_inner_adapt(state.penalty, residuals(1), residuals(2), opts.tol);
     state.instruments = instruments_add(state.instruments, spent);
     slope = gradient' * d;
     if ~(slope < 0)

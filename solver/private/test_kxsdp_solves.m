@@ -80,21 +80,23 @@ end
 
 % Solved, and so the answer says: x and y returned meet the tolerance
 % (ANSWER_ERRORS), their objectives are the optimum, and the report's
-% errors are those of the answer.
+% DIMACS errors meet it and its residuals are those of the answer.
 function t = check_solution(t, what, data, x, y, info, optimum)
   [errors, pobj, dobj] = answer_errors(data{:}, x, y);
   near = @(value) abs(value - optimum) <= 1e-5 * (1 + abs(optimum));
   ok = strcmp(info.status, 'solved') && all(errors <= 1e-6) && near(pobj) && near(dobj) && ...
-       all(info.dimacs <= 1e-6) && abs(info.pobj - pobj) <= 1e-12 * (1 + abs(pobj));
+       all(info.dimacs <= 1e-6) && abs(info.pobj - pobj) <= 1e-12 * (1 + abs(pobj)) && ...
+       all(abs(abs(info.residuals) - errors([1 3 4])) <= 1e-12);
   t = check_count(t, ok, sprintf(['kxsdp: %s ended %s with c''x = %.10g, b''y = %.10g (optimum %.10g), errors of ' ...
-                                  'the answer %s, reported %s'], what, info.status, pobj, dobj, optimum, ...
-                                 mat2str(errors, 2), mat2str(info.dimacs, 2)));
+                                  'the answer %s, reported %s and %s'], what, info.status, pobj, dobj, optimum, ...
+                                 mat2str(errors, 2), mat2str(info.dimacs, 2), mat2str(info.residuals, 2)));
 end
 
 % The errors of the answer x, y to min c'x s.t. A x = b, x in K, measured on
 % what a caller gets back: the primal residual and the distances of x to K
-% and of c - A'y to K* (CHECK_CONE_DISTANCE), relative to 1 + the 1-norms of
-% b and c as the six DIMACS errors are, and the relative gap.
+% and of c - A'y to K* (CHECK_CONE_DISTANCE), relative to 1 + the 2-norms of
+% b and c as the interior-point codes measure them (of c's symmetric part,
+% all a symmetric X sees), and the relative gap.
 function [errors, pobj, dobj] = answer_errors(A, b, c, K, x, y)
   b = b(:);
   c = c(:);
@@ -103,9 +105,22 @@ function [errors, pobj, dobj] = answer_errors(A, b, c, K, x, y)
   end
   pobj = c' * x;
   dobj = b' * y;
-  errors = [norm(A * x - b) / (1 + norm(b, 1)), check_cone_distance(K, x, 'primal') / (1 + norm(b, 1)), ...
-            check_cone_distance(K, c - A' * y, 'dual') / (1 + norm(c, 1)), ...
+  errors = [norm(A * x - b) / (1 + norm(b)), check_cone_distance(K, x, 'primal') / (1 + norm(b)), ...
+            check_cone_distance(K, c - A' * y, 'dual') / (1 + norm(symmetric_part(K, c))), ...
             abs(pobj - dobj) / (1 + abs(pobj) + abs(dobj))];
+end
+
+% v with each semidefinite block of K replaced by its symmetric part.
+function v = symmetric_part(K, v)
+  if ~isfield(K, 's')
+    return;
+  end
+  first = numel(v) - sum(K.s .^ 2) + 1;
+  for n = K.s(:)'
+    block = reshape(v(first:first + n * n - 1), n, n);
+    v(first:first + n * n - 1) = reshape((block + block') / 2, [], 1);
+    first = first + n * n;
+  end
 end
 
 % A problem built from a primal-dual pair (x, y, z) that is feasible and
@@ -250,6 +265,20 @@ function t = check_theta(t, quiet)
                     abs(-info.pobj - theta) <= 20 * tol * theta && ratio >= 0.8 && ratio <= 1.25, ...
                     sprintf('kxsdp: theta of the %s %.10g (%s, %d iterations), theta_admm %.10g (%s, %d)', ...
                             graphs{k, 1}, -info.pobj, info.status, info.iter, theta, admm.status, admm.iter));
+  end
+  % At the default tolerance the six DIMACS errors alone, relative to
+  % 1 + ||c||_1 = 1 + n^2, passed on these with c - A'y 1.2 and 1.5 times
+  % farther from K* than 1e-6 (1 + ||c||_2) allows. Theta of the Kneser
+  % graph K(n, k) is nchoosek(n - 1, k - 1).
+  answers = {
+    'Kneser graph K(7, 3)', theta_graph('kneser', 7, 3), 'auto',  15
+    'Petersen graph',       theta_graph('petersen'),     'split', 4
+  };
+  for k = 1:size(answers, 1)
+    [A, b, c, K] = theta_program(answers{k, 2});
+    [x, y, info] = kxsdp(A, b, c, K, struct('verbose', 0, 'method', answers{k, 3}));
+    t = check_solution(t, sprintf('%s: theta program of the %s', answers{k, [3 1]}), {A, b, c, K}, x, y, info, ...
+                       -answers{k, 4});
   end
 end
 
