@@ -4,7 +4,6 @@ function s = sdp_settings(build_dir)
 % instances and solvers to run, the caps, and the code of each run (what a
 % kept result must match to be reused). Puts solver/ (kxsdp_read) and
 % examples/ (theta_graph) on the path.
-  bench_absolute_load_path();
   s.build = bench_absolute_path(build_dir);
   s.bench_dir = fileparts(mfilename('fullpath'));
   s.repo = bench_repository();
