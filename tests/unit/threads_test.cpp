@@ -1,6 +1,6 @@
-// The LAPACK bridge's thread policy (host/lapack64/kx_threads.cpp), linked
-// alone: the counts its readers derive from folders laid out like /proc and
-// /sys/fs/cgroup.
+// The thread policy of the LAPACK bridge and of kxblas_threads
+// (host/kx_free_cpus.h): the counts its readers derive from folders laid out
+// like /proc and /sys/fs/cgroup.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "kx_threads.h"
+#include "kx_free_cpus.h"
 
 namespace {
 
