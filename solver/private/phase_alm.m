@@ -9,8 +9,8 @@ function [state, status, counts] = phase_alm(state, opts, max_outer)
 % from the point's residual ratio (PENALTY_RESTART). status: 'solved',
 % 'max_time', or 'stalled' after tuning.alm_failures inner failures in a
 % row, after max_outer iterations, or when the largest error fell
-% less than tenfold over the last tuning.alm_stall_window iterations
-% (multiplier steps that crawl while the inner problems are solved in a
+% less than tenfold over the last tuning.alm_stall_window multiplier steps
+% (failed inner solves take none; multiplier steps that crawl while the inner problems are solved in a
 % step or two, where splitting goes faster), which hands the solve back to
 % a splitting phase; or 'primal_infeasible' / 'dual_infeasible' when the
 % step over the last tuning.alm_infeasibility iterations is a certificate
@@ -56,8 +56,6 @@ function [state, status, counts] = phase_alm(state, opts, max_outer)
                                                                                                   realmin), -1, ...
                                                failures);
       state.instruments = instruments_add(state.instruments, spent);
-      % A failed step leaves a zero in the stall window.
-      stall = stall_check(stall, 0);
       y = point.y;
       continue;
     end
