@@ -40,8 +40,10 @@ function t = run_suites(t)
   % Where kx_make put the solver beside the toolbox, its checks share the
   % private folder; KXSDP_SELFTEST runs them.
   suites = suites(~strncmp({suites.name}, 'test_kxsdp_', numel('test_kxsdp_')));
-  % The checks seed the random generator; the caller's state comes back.
+  % The checks seed the random generator and set the threads of the host's
+  % BLAS; the caller's state and count come back.
   caller_state = rng;
+  caller_threads = kxblas_threads();
   for k = 1:numel(suites)
     [~, name] = fileparts(suites(k).name);
     try
@@ -52,6 +54,9 @@ function t = run_suites(t)
     end
   end
   rng(caller_state);
+  if caller_threads > 0
+    kxblas_threads(caller_threads);
+  end
   if solver_reachable(here)
     t = kxsdp_selftest(t);
   else

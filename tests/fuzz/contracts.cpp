@@ -20,7 +20,7 @@ std::string slot_fault(const kxhost::CallResult &r, size_t k, size_t m, size_t n
 
 size_t slots(int nlhs) { return static_cast<size_t>(std::max(nlhs, 1)); }
 
-// Rules and kxfrobenius: every requested slot (slot 0 at least) a 1-by-1 double.
+// Rules, kxfrobenius and kxblas_threads: every requested slot (slot 0 at least) a 1-by-1 double.
 std::string scalars(int nlhs, const std::vector<const mxArray *> &, const kxhost::CallResult &r) {
   for (size_t k = 0; k < slots(nlhs); ++k) {
     std::string f = slot_fault(r, k, 1, 1);
@@ -86,6 +86,7 @@ const Contract kContracts[] = {
     {"kxspectral_range", "kxspectral_select", spectral_range},
     {"kxlorentz", "kxlorentz", column_of_rows},
     {"kxtrisubst", "kxtrisubst", column_of_rows},
+    {"kxblas_threads", "kxblas_threads", scalars},
     {"kxnewton_balance", "kxbalance", scalars},
     {"kxnewton_split_penalty_adapt", "kxpenalty_adapt", scalars},
     {"kxnewton_split_penalty_restart", "kxnewton_penalty_restart", scalars},

@@ -181,6 +181,17 @@ void restarts() {
   add(inner, scalars(1, {1, 1, 1}));
 }
 
+// The standalone host has no OpenBLAS, so no call sets a count: every
+// path is the checks and the load's count.
+void blas_threads() {
+  const char *m = "kxblas_threads";
+  for (int nlhs : {0, 1, 2}) add(m, Encoder(nlhs, 0));
+  for (double threads : {1.0, 4.0, 2147483647.0, 0.0, 2.5, kNaN}) add(m, scalars(2, {threads}));
+  add(m, Encoder(1, 1).dense(1, 2, {2, 0}));
+  add(m, Encoder(3, 0));
+  add(m, scalars(1, {1, 1}));
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -199,6 +210,7 @@ int main(int argc, char **argv) {
   penalty_adapt("kxsplit_penalty_adapt", false);
   inner_adapt();
   restarts();
+  blas_threads();
   for (const auto &[module, list] : seeds) {
     const std::filesystem::path dir = std::filesystem::path(argv[1]) / module;
     std::filesystem::create_directories(dir);

@@ -22,6 +22,8 @@ function failed = kx_rss_check(plugin_dir, calls)
   R = speye(1000) + sparse(1:999, 2:1000, 0.5, 1000, 1000);
   samples = [ones(1, 12), 4 * ones(1, 12)];
   X = {magic(30), sparse(magic(20)), {ones(10), sparse(2)}, 1, 2, rand(20)};
+  % The host BLAS's own count, set again and again (1 where it has none).
+  blas_threads = max(kxblas_threads(), 1);
   % Each row: module, output count, arguments. Error rows fail after scratch
   % or outputs exist (a mismatch found after a sparse right-hand side was
   % expanded, an index range LAPACK refuses) or at the first check.
@@ -41,6 +43,9 @@ function failed = kx_rss_check(plugin_dir, calls)
     'kxtrisubst', 1, {R, b}
     'kxtrisubst', 1, {R(1:999, 1:999), b}
     'kxtrisubst', 1, {R, full(b)}
+    'kxblas_threads', 2, {}
+    'kxblas_threads', 1, {blas_threads}
+    'kxblas_threads', 1, {0}
     'kxnewton_balance', 3, [{1, 203, 0.1, 0.1}, X]
     'kxnewton_balance', 3, [{1, 203, 0.1, 0.1}, X(1:5), {{1}}]
     'kxsplit_balance', 3, [{3, 203, 0.1, 0.1}, X]

@@ -81,6 +81,18 @@ function batteries = kx_battery_cases()
       1, {R, zeros(2, 0)}, 'any'
       1, {R, [2; 9], {1}}, {[1; 2]}
     })
+    % Of the calls with a count only kxblas_threads(1) sets one (the host
+    % BLAS's, which kx_selftest puts back); these are refused.
+    battery('kxblas_threads', 'kxblas_threads', 2, false, {}, @scalars, {
+      2, {0}, 'error'
+      2, {2^31}, 'error'
+      2, {-Inf}, 'error'
+      2, {NaN}, 'error'
+      2, {zeros(1e15, 0)}, 'error'
+      2, {sparse(2^40, 1)}, 'error'
+      1, {}, 'any'
+      0, {}, 'any'
+    })
     balance_battery('kxnewton_balance', X)
     balance_battery('kxsplit_balance', X)
     adapt_battery('kxnewton_split_penalty_adapt', {1, 0, 0, 600, 1, 1, samples, 2})

@@ -8,6 +8,7 @@ function t = test_help(t)
     'kxspectral_range', {'[Z, w, m, info] = kxspectral_range(A, lo, hi, opts)'}
     'kxlorentz',        {'y = kxlorentz(dims, v)'}
     'kxtrisubst',       {'y = kxtrisubst(R, b)'}
+    'kxblas_threads',   {'[current, available] = kxblas_threads', '[previous, available] = kxblas_threads(threads)'}
     'kxnewton_balance', {'[nbal, scale1, scale2] = kxnewton_balance(nbal, iter, acc1, acc2, X5, X6, X7, X8, X9, X10)'}
     'kxnewton_split_penalty_adapt', {['[sigma, raise_votes, lower_votes] = kxnewton_split_penalty_adapt(sigma, ' ...
                                       'raise_votes, lower_votes, iter, ratio_a, ratio_b, ratio_samples, phase_no)']}
