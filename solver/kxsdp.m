@@ -97,6 +97,10 @@ function [x, y, info] = kxsdp(varargin)
 %     iter, time   iterations and seconds
 %     time_modules seconds spent in each module
 %     eig_full, eig_partial   calls of kxspectral and of kxspectral_range
+%     blas_threads the threads the host's BLAS ran the solve on (A*x, chol):
+%                  the caller's count or fewer, as KXBLAS_THREADS finds
+%                  the machine's load; 0 where it has no count to set.
+%                  The caller's count is back when kxsdp returns
 %     sigma, nbal  the last penalty and the balancing counter
 %     method       what ran: 'split', or 'split+newton' when Newton steps did
 %     phases       iterations by phase: split (splitting iterations), outer
@@ -112,6 +116,7 @@ function [x, y, info] = kxsdp(varargin)
 %
 %   See also KXSDP_READ.
   [problem, opts] = problem_arguments(varargin{:});
+  [restore_threads, blas_threads] = blas_threads_set(); %#ok<ASGLU> the caller's count back at the end
   started = tic;
   if strcmp(opts.method, 'split')
     [x, y, info] = family_split(problem, opts, started);
@@ -121,6 +126,7 @@ function [x, y, info] = kxsdp(varargin)
     [x, y, info] = family_newton(problem, opts, started);
   end
   info.objective = problem.objective_sign * info.pobj;
+  info.blas_threads = blas_threads;
   info.time = toc(started);
   if ~strcmp(info.status, 'solved')
     warning(['kxsdp:' info.status], 'kxsdp: %s after %d iterations (%.3g s): errors %s.', ...
