@@ -33,7 +33,7 @@ end
 % the plug-ins' own folder. The status that a warning would announce is
 % part of the report.
 function [x, y, info] = solve_among_plugins(P, opts, plugins)
-  unsolved = {'primal_infeasible', 'dual_infeasible', 'max_iter', 'max_time'};
+  unsolved = {'primal_infeasible', 'dual_infeasible', 'max_iter', 'max_time', 'stalled'};
   for k = 1:numel(unsolved)
     warning('off', ['kxsdp:' unsolved{k}]);
   end

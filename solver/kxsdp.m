@@ -31,6 +31,10 @@ function [x, y, info] = kxsdp(varargin)
 %             with A A'; for very large m, where little accuracy is asked
 %   'newton'  as 'auto', but the splitting iterations are only a warm
 %             start, handed over early (their errors below 1e-3)
+%   'ipm'     a primal-dual interior-point method (infeasible start,
+%             Mehrotra's predictor-corrector): 10 to 40 iterations, each
+%             one factor of an m-by-m Schur matrix; for the small and
+%             medium problems, where m^2 numbers fit in memory
 %   docs/kxsdp.md describes the methods, the penalty and balancing rules
 %   each runs (the kx modules of that name), and the solver's files.
 %
@@ -52,7 +56,7 @@ function [x, y, info] = kxsdp(varargin)
 %     verbose    0: quiet; 1: a progress line on a terminal for solves   1
 %                longer than a second, and a log when log_every > 0
 %     log_every  a log line every so many iterations; 0: none            0
-%     method     'auto', 'split' or 'newton' (above)                    'auto'
+%     method     'auto', 'split', 'newton' or 'ipm' (above)             'auto'
 %     newton_system  how Newton directions are found: 'factor' (a        'auto'
 %                Cholesky factor of A J A'), 'cg' (conjugate gradients),
 %                or 'auto': whichever a count of flops makes cheaper
@@ -69,6 +73,11 @@ function [x, y, info] = kxsdp(varargin)
 %                          c'x = -1, A x = 0 and x in K up to tol_infeas;
 %                          y is []
 %     'max_iter', 'max_time'   a limit came first; x and y the last iterate
+%     'stalled'            ('ipm') the iterates stopped improving before
+%                          the errors met tol (a problem without an
+%                          interior, or a Schur matrix singular to working
+%                          precision); x and y the iterate with the
+%                          smallest errors
 %   Beside a certificate, objective, pobj, dobj and residuals are NaN (a
 %   ray has no objective), and dimacs and z are the last iterate's, which
 %   show how far it got. Every status but 'solved' also warns, with the
@@ -101,14 +110,19 @@ function [x, y, info] = kxsdp(varargin)
 %                  the caller's count or fewer, as KXBLAS_THREADS finds
 %                  the machine's load; 0 where it has no count to set.
 %                  The caller's count is back when kxsdp returns
-%     sigma, nbal  the last penalty and the balancing counter
-%     method       what ran: 'split', or 'split+newton' when Newton steps did
+%     sigma, nbal  the last penalty and the balancing counter ([] under
+%                  'ipm', which has neither)
+%     method       what ran: 'split', or 'split+newton' when Newton steps did,
+%                  or 'ipm'
 %     phases       iterations by phase: split (splitting iterations), outer
 %                  (augmented Lagrangian iterations), newton and cg (their
 %                  Newton and conjugate-gradient steps), factor (Newton
 %                  steps whose direction a Cholesky factor gave),
 %                  alm_phases (how often the solve handed over to Newton
-%                  steps)
+%                  steps); under 'ipm': ipm (its iterations), sparse
+%                  (those whose Schur matrix was sparse), shifted (Schur
+%                  factors that needed a shifted diagonal), backtracks
+%                  (steps cut back to stay inside K)
 %
 %   Example
 %     % min x1 + x2  s.t.  x1 + 2 x2 = 2,  x >= 0: x = [0; 1], y = 0.5

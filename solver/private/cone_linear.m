@@ -3,10 +3,14 @@ function ops = cone_linear()
 % (the cone R^f, whose dual cone is {0}) followed by K.l nonnegative ones
 % (self-dual). Each operation takes the part (CONE_LAYOUT) and the whole
 % vector, and returns the part's entries; CONE_LAYOUT's dispatchers say
-% what each computes.
+% what each computes. The interior-point operations (IDENTITY and those
+% after it) leave the free variables out of the complementarity: their z
+% is 0, and the method solves for their steps beside y (IPM_SYSTEM).
   ops = struct('layout', @layout, 'memory', @memory, 'project_dual', @project_dual, 'project', @project, ...
                'jacobian_apply', @jacobian_apply, 'newton_add', @newton_add, 'newton_flops', @newton_flops, ...
-               'violation', @violation);
+               'violation', @violation, 'identity', @identity, 'scaling', @scaling, 'scaling_apply', @scaling_apply, ...
+               'schur_incidence', @schur_incidence, 'schur_add', @schur_add, 'complementarity', @complementarity, ...
+               'step_length', @step_length);
 end
 
 function data = layout(cones, ~, ~)
@@ -56,4 +60,59 @@ end
 % max(0, -v) over the nonnegative variables.
 function worst = violation(part, v)
   worst = max([0; -v(part.first + part.data.free:part.last)]);
+end
+
+% The identity element: 1 on each nonnegative variable (a cone of degree 1),
+% 0 on the free ones; the largest degree of a cone of the part, 1.
+function [e, degree] = identity(part)
+  e = ones(part.last - part.first + 1, 1);
+  e(1:part.data.free) = 0;
+  degree = 1;
+end
+
+% F = diag(x ./ z) on the nonnegative variables, which takes the dual step
+% to the primal one (dx + F dz = r); ok, whether x and z are interior.
+function [S, ok, spent] = scaling(part, x, z, ~)
+  nonnegative = part.first + part.data.free:part.last;
+  S = struct('x', x(nonnegative), 'z', z(nonnegative));
+  S.ratio = S.x ./ S.z;
+  ok = all(S.x > 0 & S.z > 0);
+  spent = [];
+end
+
+function out = scaling_apply(part, S, v)
+  out = zeros(part.last - part.first + 1, 1);
+  out(part.data.free + 1:end) = S.ratio .* v(part.first + part.data.free:part.last);
+end
+
+% Each nonnegative variable couples the constraints of its row of A'.
+function incidence = schur_incidence(part, At)
+  incidence = At(part.first + part.data.free:part.last, :) ~= 0;
+end
+
+% A F A' over the nonnegative rows of At = A'.
+function M = schur_add(part, S, At, M)
+  rows = At(part.first + part.data.free:part.last, :);
+  M = M + rows' * spdiags(S.ratio, 0, numel(S.ratio), numel(S.ratio)) * rows;
+end
+
+% r with dx + F dz = r from x .* z = target, linearized, with the product
+% of the predictor's steps dx .* dz as its second-order term (none: []).
+function r = complementarity(part, S, target, dx, dz)
+  r = zeros(part.last - part.first + 1, 1);
+  product = S.x .* S.z;
+  if ~isempty(dx)
+    nonnegative = part.first + part.data.free:part.last;
+    product = product + dx(nonnegative) .* dz(nonnegative);
+  end
+  r(part.data.free + 1:end) = (target - product) ./ S.z;
+end
+
+% The longest step along d that keeps x (SIDE 'x') or z ('z') nonnegative.
+function [alpha, spent] = step_length(part, S, d, side)
+  d = d(part.first + part.data.free:part.last);
+  v = S.(side);
+  falling = d < 0;
+  alpha = min([Inf; -v(falling) ./ d(falling)]);
+  spent = [];
 end

@@ -4,9 +4,17 @@ function ops = cone_semidefinite()
 % column by column and projected in the groups of PSD_GROUPS, one
 % eigendecomposition a group. Each operation takes the part (CONE_LAYOUT)
 % and the whole vector, and returns the part's entries.
+%
+% The interior-point operations (IDENTITY and those after it) scale each
+% group at (X, Z) as PSD_SCALING says (HKM or Nesterov-Todd); the Schur
+% matrix is formed block by block (PSD_SCHUR, as PSD_SCHUR_PLAN chose for
+% each constraint); step lengths come from the least eigenvalues
+% (PSD_STEP_LENGTH).
   ops = struct('layout', @layout, 'memory', @memory, 'project_dual', @project_dual, 'project', @project, ...
                'jacobian_apply', @jacobian_apply, 'newton_add', @newton_add, 'newton_flops', @newton_flops, ...
-               'violation', @violation);
+               'violation', @violation, 'identity', @identity, 'scaling', @scaling, 'scaling_apply', @scaling_apply, ...
+               'schur_incidence', @schur_incidence, 'schur_add', @schur_add, 'complementarity', @complementarity, ...
+               'step_length', @step_length);
 end
 
 % The groups, the share of a block's order below which its partial
@@ -85,4 +93,87 @@ end
 % The blocks of the iterates are products B B', psd by construction.
 function worst = violation(~, ~)
   worst = 0;
+end
+
+% The identity element: each block I (degree its order).
+function [e, degree] = identity(part)
+  e = zeros(part.last - part.first + 1, 1);
+  for k = 1:numel(part.data.groups)
+    group = part.data.groups(k);
+    e = psd_group_store(group, e, eye(group.order));
+  end
+  degree = max(part.data.orders);
+end
+
+function [S, ok, spent] = scaling(part, x, z, direction)
+  base = part.first - 1;
+  S = cell(1, numel(part.data.groups));
+  spent = [];
+  for k = 1:numel(part.data.groups)
+    group = part.data.groups(k);
+    [S{k}, ok, group_spent] = psd_scaling(psd_group_matrix(group, x, base), psd_group_matrix(group, z, base), ...
+                                          direction);
+    spent = instruments_sum(spent, group_spent);
+    if ~ok
+      return;
+    end
+  end
+end
+
+function out = scaling_apply(part, S, v)
+  base = part.first - 1;
+  out = zeros(part.last - base, 1);
+  for k = 1:numel(part.data.groups)
+    group = part.data.groups(k);
+    out = psd_group_store(group, out, psd_scaling_apply(S{k}, psd_group_matrix(group, v, base)));
+  end
+end
+
+% Each block couples every constraint that reaches it.
+function incidence = schur_incidence(part, At)
+  touch = part.data.touch;
+  blocks = arrayfun(@(b, k) k * ones(1, numel(b.columns)), touch, 1:numel(touch), 'UniformOutput', false);
+  incidence = sparse([blocks{:}], [touch.columns], true, numel(touch), size(At, 2));
+end
+
+% Each block's <A_i, P A_j Q> with its part of the group's scaling
+% matrices P and Q (PSD_SCALING; Q = P for Nesterov-Todd's).
+function M = schur_add(part, S, ~, M)
+  touch = part.data.touch;
+  left = cell(1, numel(touch));
+  right = {};
+  for k = 1:numel(touch)
+    group = S{touch(k).group};
+    rows = touch(k).rows;
+    left{k} = group.left(rows, rows);
+    if ~isempty(group.right)
+      right{k} = group.right(rows, rows);
+    end
+  end
+  M = psd_schur(part.data.schur, left, right, M);
+end
+
+function r = complementarity(part, S, target, dx, dz)
+  base = part.first - 1;
+  r = zeros(part.last - base, 1);
+  for k = 1:numel(part.data.groups)
+    group = part.data.groups(k);
+    if isempty(dx)
+      r = psd_group_store(group, r, psd_complementarity(S{k}, target, [], []));
+    else
+      r = psd_group_store(group, r, psd_complementarity(S{k}, target, psd_group_matrix(group, dx, base), ...
+                                                        psd_group_matrix(group, dz, base)));
+    end
+  end
+end
+
+function [alpha, spent] = step_length(part, S, d, side)
+  base = part.first - 1;
+  alpha = Inf;
+  spent = [];
+  for k = 1:numel(part.data.groups)
+    [group_alpha, group_spent] = psd_step_length(S{k}.(['R' side]), psd_group_matrix(part.data.groups(k), d, base));
+    alpha = min(alpha, group_alpha);
+    spent = instruments_sum(spent, group_spent);
+  end
 end

@@ -31,8 +31,8 @@ function opts = solver_options(given)
   if ~any(strcmp(opts.spectrum, {'auto', 'full'}))
     error('kxsdp:options', 'kxsdp: opts.spectrum must be ''auto'' or ''full''.');
   end
-  if ~any(strcmp(opts.method, {'auto', 'split', 'newton'}))
-    error('kxsdp:options', 'kxsdp: opts.method must be ''auto'', ''split'' or ''newton''.');
+  if ~any(strcmp(opts.method, {'auto', 'split', 'newton', 'ipm'}))
+    error('kxsdp:options', 'kxsdp: opts.method must be ''auto'', ''split'', ''newton'' or ''ipm''.');
   end
   if ~any(strcmp(opts.newton_system, {'auto', 'factor', 'cg'}))
     error('kxsdp:options', 'kxsdp: opts.newton_system must be ''auto'', ''factor'' or ''cg''.');

@@ -71,6 +71,41 @@ function tuning = solver_tuning()
 %                       limit against the formed matrix next time
 %   cg_step_flops       flops of one CG step beyond the Jacobian and A, A'     1e6
 %                       (the vector work and the interpreter)
+%
+% Interior-point method
+%   ipm_direction       the semidefinite blocks' scaling: 'hkm' (X and Z^-1)   'hkm'
+%                       or 'nt' (Nesterov-Todd)
+%   ipm_scaling_rounds  rounds of equilibration of its scaled problem          8
+%   ipm_centring_power  the centring sigma = (mu_p / mu)^e, e = max(1, this    3
+%                       times the predictor's shorter step squared)
+%   ipm_fraction        each step goes [base, slope]: base + slope times the   [0.9, 0.09]
+%                       predictor's shorter step, of the way to the boundary
+%   ipm_backtrack       a step that loses positive definiteness to rounding    0.5
+%                       is cut by this factor
+%   ipm_progress        an iteration makes progress when the geometric mean  0.9
+%                       of its errors (the residuals, the gap, x'z) or its
+%                       nearness to an infeasibility certificate falls below
+%                       this share of its best so far
+%   ipm_max_iter        iterations at most                                     100
+%   ipm_stall_window    iterations without progress that end the solve as     10
+%                       stalled
+%   ipm_certificate_near  an iterate whose bounds put it within this many     100
+%                       times tol_infeas of a certificate is measured as one
+%   refinement          steps of iterative refinement of a Newton system's     3
+%                       solution at most
+%   schur_shift         a singular Schur matrix is factored with its           [1e-14, 1]
+%                       diagonal shifted by the first times its largest
+%                       entry, a hundred times more while it stays singular,
+%                       up to the second
+%   schur_sparse_share  the Schur matrix is kept sparse when its pattern      0.1
+%                       holds at most this share of its entries
+%   schur_gather_flops  flops one gathered entry of the Schur kernel counts    100
+%                       as, for the choice of how to form each constraint's
+%                       row (PSD_SCHUR_PLAN)
+%   schur_call_flops    flops the interpreter's work for one constraint       3e5
+%                       formed alone counts as
+%   schur_batch         doubles of work space the forming of a block's part   4e6
+%                       of the Schur matrix takes at once
   tuning = struct( ...
       'scaling_rounds', 8, 'normal_shift', 1e-12, ...
       'small_order', 20, 'batch_order', 100, 'partial_share', 1 / 20, ...
@@ -80,5 +115,9 @@ function tuning = solver_tuning()
       'alm_outer', 200, 'alm_failures', 3, 'alm_stall_window', 30, 'alm_infeasibility', 5, ...
       'newton_steps', 50, 'inner_share', 0.2, 'inner_tol_divisor', 2, 'gap_tol_divisor', 100, ...
       'regularization', [1e-12, 1e-6], 'armijo', 1e-4, 'backtracks', 30, 'cg_steps', 500, 'cg_tol_max', 0.1, ...
-      'expected_cg', 50, 'cg_giveout', 4, 'cg_step_flops', 1e6);
+      'expected_cg', 50, 'cg_giveout', 4, 'cg_step_flops', 1e6, ...
+      'ipm_direction', 'hkm', 'ipm_scaling_rounds', 8, 'ipm_centring_power', 3, 'ipm_fraction', [0.9, 0.09], ...
+      'ipm_backtrack', 0.5, 'ipm_progress', 0.9, 'ipm_max_iter', 100, 'ipm_stall_window', 10, ...
+      'ipm_certificate_near', 100, 'refinement', 3, 'schur_shift', [1e-14, 1], 'schur_sparse_share', 0.1, ...
+      'schur_gather_flops', 100, 'schur_call_flops', 3e5, 'schur_batch', 4e6);
 end

@@ -1,0 +1,17 @@
+function M = cone_schur_matrix(cones, S, At)
+% CONE_SCHUR_MATRIX  The interior-point method's Schur matrix A F A' for the
+% scaling S of CONE_SCALING and At = A' (the scaled one), part by part
+% (the free variables apart: IPM_SYSTEM borders M with them), dense or
+% sparse as CONE_SCHUR_LAYOUT chose, and made exactly symmetric.
+  m = size(At, 2);
+  if cones.schur_sparse
+    M = sparse(m, m);
+  else
+    M = zeros(m);
+  end
+  for k = 1:numel(cones.parts)
+    part = cones.parts(k);
+    M = part.ops.schur_add(part, S{k}, At, M);
+  end
+  M = (M + M') / 2;
+end
