@@ -87,24 +87,26 @@ function [state, status] = phase_split(state, opts, phase)
     end
 
     % ratio: how far the primal residual lags the dual one, in the
-    % problem's own relative terms and in the units the iteration sees. A
-    % small ratio asks for a larger sigma. Residuals below tol /
-    % met_divisor count as met: the rule then sees the other one against
-    % that floor, never a zero denominator; when both are met and the gap
-    % is still open, the floor drops to a hundredth of the larger one, so
-    % the rule keeps balancing them instead of reading a tie. Once both
+    % problem's own relative terms (ERRORS_BALANCE) and in the units the
+    % iteration sees. A small ratio asks for a larger sigma. Residuals
+    % below tol / met_divisor count as met: the rule then sees the other
+    % one against that floor, never a zero denominator; when both are met
+    % and the gap is still open, the floor drops to a hundredth of the
+    % larger one, so the rule keeps balancing them instead of reading a
+    % tie. Once both
     % residuals are below a share of the gap, and the primal one does not
     % lag, the gap stands in for the dual residual: sigma then rises until
     % the objectives meet, which halved the iterations on max-cut, theta
     % and quadratic assignment problems (and cost truss problems about a
     % sixth more).
     floor_met = opts.tol / tuning.met_divisor;
-    dual_side = errors(3);
-    if max(errors([1 3])) < tuning.gap_share * abs(errors(5)) && errors(1) < tuning.lag_factor * errors(3)
+    balanced = errors_balance(it.errors);
+    dual_side = balanced(2);
+    if max(balanced) < tuning.gap_share * abs(errors(5)) && balanced(1) < tuning.lag_factor * balanced(2)
       dual_side = abs(errors(5));
     end
-    floor_residual = min(floor_met, max(errors(1), dual_side) / tuning.floor_divisor);
-    ratio = max(errors(1), floor_residual) / max(dual_side, floor_residual);
+    floor_residual = min(floor_met, max(balanced(1), dual_side) / tuning.floor_divisor);
+    ratio = max(balanced(1), floor_residual) / max(dual_side, floor_residual);
     floor_scaled = min(floor_met, max(scaled_residuals) / tuning.floor_divisor);
     ratio_scaled = max(scaled_residuals(1), floor_scaled) / max(scaled_residuals(2), floor_scaled);
     [state.penalty, spent] = penalty_split_adapt(state.penalty, iter, ratio, ratio_scaled, phase.number);

@@ -30,8 +30,15 @@ function [x, y, info] = solve_report(problem, state, status)
     y = scaling_units(s, 'y', it.y, 'problem');
     info.residuals = it.errors.residuals;
     if isempty(info.residuals)
-      [info.residuals, ~, spent] = errors_residuals(s, state.cones, it.y, s.A * it.x, it.errors, ...
-                                                    cone_memory(state.cones, false));
+      % The splitting's last eigenvalue counts choose the spectrum: c - A'y
+      % has no more negative eigenvalues than its v = c - A'y - x / sigma,
+      % so a large block stopped by a limit is measured on its partial
+      % spectrum where they were few.
+      memory = cone_memory(state.cones, false);
+      if isfield(it, 'memory')
+        memory = it.memory;
+      end
+      [info.residuals, ~, spent] = errors_residuals(s, state.cones, it.y, s.A * it.x, it.errors, memory);
       state.instruments = instruments_add(state.instruments, spent);
     end
   end
