@@ -19,12 +19,30 @@ function bench_sdp(build_dir)
 % read as failed. Time is reading the file and solving (SDP_SOLVE). Each
 % result is kept in the results folder and reused by the next run
 % (SDP_RESULT; unless KX_SDP_FRESH=1) while the solver is the same (the peer's package version;
-% for every kxsdp run the contents of solver/ and of the plug-ins): a
+% for every kxsdp run the contents of solver/ and of the plug-ins) and so
+% are the bench's files that run and check a solve (SDP_SETTINGS): a
 % finished one while it fits the caps, any other under the same caps.
 %
+% Every answer is judged by errors recomputed from what the solver
+% returned. kxsdp's process checks its x and y after the timed solve;
+% SDPA, CSDP and DSDP write their solution to a file, CVXOPT's script x
+% and y to a MAT-file, which a second process under the same caps reads
+% (SDP_CHECK_RUN; not part of the solver's time). SDP_CHECK recomputes,
+% against the file the solver read in kxsdp_read's form (min c'x s.t.
+% A x = b, x in K), the primal residual, the cone violations of x and of
+% c - A'y (from y, not from the solver's own slack) and the gap, scaled as
+% the DIMACS errors are; for a claimed infeasibility, the certificate's
+% conditions once normalised. A solve counts as solved, in the counts and
+% the profile, only when its own status says so and these errors, or the
+% certificate's violation, are at most KX_SDP_TOL (SDP_VERDICT); a claim
+% they do not bear out shows as e.g. "solved, unverified (dual 3.0e-04)",
+% one whose solution could not be written or read as "unverified (...)".
+%
 % Two tables (printed, and written to BUILD/bench/sdp_table.md). The first
-% (SDP_ROW): per solver time and memory, status, and the error of its
-% objective against the published value (SDP_OBJECTIVE_ERROR). The second
+% (SDP_ROW): per solver time and memory, status, what the check found
+% (recomputed: the largest of the four errors by name, or the certificate's
+% violation), and the error of its objective against the published value
+% (SDP_OBJECTIVE_ERROR). The second
 % (SDP_KXSDP_ROW): per kxsdp run its iterations and time, also with sigma
 % held fixed (opts.adapt = false, opts.balance = false) and with the rules
 % of KX_SDP_WITHOUT held one at a time, its Newton and CG steps, its share
@@ -48,6 +66,8 @@ function bench_sdp(build_dir)
 %   KX_SDP_TIME     time cap per solve, seconds                              600
 %   KX_SDP_MEMORY   memory cap per solve, GB                                 16
 %   KX_SDP_THREADS  OpenMP and OpenBLAS threads per solve                    nproc
+%   KX_SDP_TOL      the largest recomputed error of a solved answer, and     1e-6
+%                   of a certificate's conditions (the solvers' default)
 %   KX_SDP_RESULTS  the results folder                                       BUILD/bench/sdp
 %   KX_SDP_FRESH    1: solve again what the results folder holds             0
 %   KX_SDP_KEPT     1: solve nothing; the tables of what the results folder   0
@@ -74,12 +94,12 @@ function bench_sdp(build_dir)
       results.(solver{1}) = sdp_result(s, instance, solver{1});
     end
     match = strcmp({pub.set}, instance.kind) & strcmp({pub.name}, instance.name);
-    [cells, names, rows(end + 1)] = sdp_row(instance, pub(match), results, s.solvers);
+    [cells, names, rows(end + 1)] = sdp_row(instance, pub(match), results, s.solvers, s.tol);
     [main, added] = with_row(main, names, cells);
     print_lines(added);
     infeasible(end + 1, 1) = any(match) && ~strcmp(pub(match).status, 'solved');
     if ~isempty(s.kxsdp)
-      [cells, names] = sdp_kxsdp_row(instance, results, s.kxsdp, s.extras);
+      [cells, names] = sdp_kxsdp_row(instance, results, s.kxsdp, s.extras, s.tol);
       detail = with_row(detail, names, cells);
     end
   end
@@ -124,8 +144,12 @@ function lines = preface(s, count)
   lines = {sprintf('Solvers: %s; the peers Debian''s, with their default parameters.', ...
                    strjoin([s.kxsdp names], ', ')), ...
            caps_line(s, count), ...
-           'Time: reading the file and solving; memory: peak resident set. Error: of the objective against', ...
-           'the published value (relative; absolute where it is 0), "mismatch" where a success disagrees.', ...
+           'Time: reading the file and solving; memory: peak resident set. Recomputed: from the x and y each', ...
+           'solver returned, the largest of the primal residual, the cone violations of x and of c - A''y, and', ...
+           sprintf('the gap (DIMACS scaling), or a certificate''s violation; a claim above %g is "unverified".', ...
+                   s.tol), ...
+           'Error: of the objective against the published value (relative; absolute where it is 0),', ...
+           '"mismatch" where a claimed success disagrees.', ...
            'SDPA, CSDP and DSDP read the SDPA files, CVXOPT the files with second-order cones.', ''};
 end
 

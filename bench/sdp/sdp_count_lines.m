@@ -1,8 +1,8 @@
 function lines = sdp_count_lines(solvers, kinds, infeasible, rows)
 % SDP_COUNT_LINES  The counts at the foot of bench_sdp's table, as lines of
-% text: per solver and per set of instances, how many it solved by its own
-% status and how many with the published answer, the problems published as
-% infeasible apart; and its geometric mean time over the instances that
+% text: per solver and per set of instances, how many it solved (its own
+% status, borne out by the recomputed errors: SDP_ROW) and how many with
+% the published answer, the problems published as infeasible apart; and its geometric mean time over the instances that
 % every solver that takes them solved.
 %   SOLVERS     the solvers, in order; KINDS the set of each instance
 %               ('sdplib', 'dimacs' or 'paley'); INFEASIBLE whether each is
@@ -27,8 +27,9 @@ function lines = sdp_count_lines(solvers, kinds, infeasible, rows)
   end
   common = all(solved | ~taken, 2) & any(solved, 2);
   names{end + 1} = sprintf('geometric mean time (%d instances)', sum(common));
-  lines = {'Solved: by the solver''s own status (infeasible problems apart); right objective: the published', ...
-           'value, to its digits; infeasible found: the infeasibility the solver reports is the published one.', ...
+  lines = {'Solved: the solver''s own status, borne out by the errors recomputed from its x and y (infeasible', ...
+           'problems apart); right objective: solved, with the published value to its digits; infeasible found:', ...
+           'the infeasibility the solver reports is the published one, and its certificate checks.', ...
            'Geometric mean: over the instances that every solver that takes their file solved.', ''};
   lines = [lines bench_markdown_header(names, ['l' repmat('r', 1, numel(names) - 1)])];
   for k = 1:numel(solvers)

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """One solve of bench_sdp by CVXOPT's conelp, in a process of its own.
 
-    sdp_cvxopt.py PROBLEM.mat.gz RESULT_FILE
+    sdp_cvxopt.py PROBLEM.mat.gz RESULT_FILE SOLUTION_FILE
 
 PROBLEM is a SeDuMi file: min c'x s.t. A x = b, x in K, with K's free
 variables, nonnegative variables, second-order cones and semidefinite blocks
@@ -13,7 +13,11 @@ alone, and the cost and the constraints of an entry above the diagonal move
 to its mirror below. RESULT_FILE gets lines "name value": status (the
 file's convention: solved, primal_infeasible, dual_infeasible, or conelp's
 own status), objective (c'x), iter, and time (seconds to read the file and
-solve).
+solve). SOLUTION_FILE gets x and y in the file's convention as a MAT-file,
+for the bench to check: x with each semidefinite block whole again, and
+y = -conelp's y, as conelp's dual is max -b'y s.t. A'y + G'z + c = 0 (a
+certificate as conelp returns it: x for dual infeasibility, y for primal;
+the other empty).
 """
 import gzip
 import io
@@ -95,13 +99,23 @@ def solve(path):
     solvers.options["show_progress"] = False
     result = solvers.conelp(matrix(c_reduced), cvxopt_sparse(G), matrix(np.zeros(N - free)), dims,
                             cvxopt_sparse(A_reduced), matrix(b))
-    return result
+    return result, fold
+
+
+def solution_vectors(result, fold):
+    """x (each pair of a semidefinite block's variable set from the one
+    conelp solved for) and y in the file's convention; empty where conelp
+    returned none."""
+    x, y = result["x"], result["y"]
+    x = fold @ np.array(x).ravel() if x is not None else np.zeros(0)
+    y = -np.array(y).ravel() if y is not None else np.zeros(0)
+    return x, y
 
 
 def main():
-    problem, result_file = sys.argv[1], sys.argv[2]
+    problem, result_file, solution_file = sys.argv[1], sys.argv[2], sys.argv[3]
     start = time.perf_counter()
-    result = solve(problem)
+    result, fold = solve(problem)
     elapsed = time.perf_counter() - start
     objective = result["primal objective"]
     with open(result_file, "w") as f:
@@ -109,6 +123,8 @@ def main():
         f.write("objective %.17g\n" % (objective if objective is not None else float("nan")))
         f.write("iter %d\n" % result["iterations"])
         f.write("time %.17g\n" % elapsed)
+    x, y = solution_vectors(result, fold)
+    scipy.io.savemat(solution_file, {"x": x.reshape(-1, 1), "y": y.reshape(-1, 1)}, appendmat=False)
 
 
 if __name__ == "__main__":

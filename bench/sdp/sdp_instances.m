@@ -10,8 +10,9 @@ function list = sdp_instances(sdplib, dimacs, paley_q, only)
 %   problem has second-order cones, free variables).
   list = struct('name', {}, 'kind', {}, 'file', {}, 'm', {}, 'n', {}, 'soc', {}, 'free', {});
   for file = files(sdplib, '*.dat-s')
-    [m, n] = sdpa_size(file{1});
-    list(end + 1) = instance(regexprep(file{1}, '^.*/|\.dat-s$', ''), 'sdplib', file{1}, m, n, false, false);
+    [m, sizes] = sdp_sdpa_blocks(file{1});
+    list(end + 1) = instance(regexprep(file{1}, '^.*/|\.dat-s$', ''), 'sdplib', file{1}, m, sum(abs(sizes)), ...
+                             false, false);
   end
   for file = files(dimacs, '*.mat.gz')
     P = kxsdp_read(file{1});
@@ -55,33 +56,4 @@ function key = natural_key(name)
   padded = cellfun(@(d) sprintf('%010d', str2double(d)), numbers, 'UniformOutput', false);
   key = [rest; [padded {''}]];
   key = [key{:}];
-end
-
-% m and the order of an SDPA sparse file, from its first lines: comments
-% ('"' or '*'), m, the number of blocks, the block sizes (negative for
-% diagonal blocks). NaN for a file that has no such lines: the solvers will
-% say what they make of it.
-function [m, n] = sdpa_size(file)
-  [m, n] = deal(NaN);
-  fid = fopen(file, 'r');
-  if fid < 0
-    return;
-  end
-  header = {};
-  while numel(header) < 3
-    line = fgetl(fid);
-    if ~ischar(line)
-      break;
-    end
-    if isempty(regexp(line, '^\s*["*]', 'once')) && ~isempty(strtrim(line))
-      header{end + 1} = line;
-    end
-  end
-  fclose(fid);
-  if numel(header) == 3
-    m = [sscanf(header{1}, '%d', 1) NaN];
-    m = m(1);
-    sizes = sscanf(regexprep(header{3}, '[,(){}]', ' '), '%d');
-    n = sum(abs(sizes));
-  end
 end

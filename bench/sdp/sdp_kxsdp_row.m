@@ -1,4 +1,4 @@
-function [cells, names] = sdp_kxsdp_row(instance, results, variants, extras)
+function [cells, names] = sdp_kxsdp_row(instance, results, variants, extras, tol)
 % SDP_KXSDP_ROW  One row of bench_sdp's table of the kxsdp runs: the cells
 % and the column names (the same for every row).
 %   INSTANCE  an entry of SDP_INSTANCES
@@ -6,6 +6,7 @@ function [cells, names] = sdp_kxsdp_row(instance, results, variants, extras)
 %   VARIANTS  the kxsdp runs of the table (SDP_KXSDP_VARIANT), in order
 %   EXTRAS    the suffixes of the runs of each variant with rules held
 %             (SDP_KXSDP_VARIANT): results.<variant><suffix>
+%   TOL       the tolerance of the recomputed errors (SDP_VERDICT)
 % Per run: iterations and time under the penalty and balancing rules, the
 % same with sigma held fixed and with single rules held (what the rules
 % buy), for the Newton-type methods their Newton steps, those whose
@@ -18,7 +19,7 @@ function [cells, names] = sdp_kxsdp_row(instance, results, variants, extras)
     variant = variants{k};
     r = results.(variant);
     names{end + 1} = [variant ' iterations'];
-    cells{end + 1} = iterations_text(r);
+    cells{end + 1} = iterations_text(r, tol);
     for extra = extras
       [~, held] = sdp_kxsdp_variant([variant extra{1}]);
       label = ['without ' held];
@@ -26,7 +27,7 @@ function [cells, names] = sdp_kxsdp_row(instance, results, variants, extras)
         label = 'fixed sigma';
       end
       names{end + 1} = label;
-      cells{end + 1} = iterations_text(results.([variant extra{1}]));
+      cells{end + 1} = iterations_text(results.([variant extra{1}]), tol);
     end
     if ~strcmp(sdp_kxsdp_variant(variant), 'split')
       names{end + 1} = 'Newton / factored / CG';
@@ -37,16 +38,16 @@ function [cells, names] = sdp_kxsdp_row(instance, results, variants, extras)
   end
 end
 
-% Iterations and time of a run that ended, with its status unless solved;
-% why it did not end otherwise.
-function text = iterations_text(r)
+% Iterations and time of a run that ended, with its status (SDP_STATUS_TEXT)
+% unless solved and verified; why it did not end otherwise.
+function text = iterations_text(r, tol)
   if ~strcmp(r.outcome, 'ok')
     text = r.outcome;
     return;
   end
   text = sprintf('%d, %s', r.iter, bench_duration(r.time));
-  if ~strcmp(r.status, 'solved')
-    text = sprintf('%s (%s)', text, strrep(r.status, '_', ' '));
+  if ~(strcmp(r.status, 'solved') && sdp_verdict(r, tol))
+    text = sprintf('%s (%s)', text, sdp_status_text(r, tol));
   end
 end
 

@@ -12,11 +12,14 @@ function sdp_kxsdp_run(result_file, problem_file, opts)
 %   eig_full, eig_partial   calls of kxspectral and kxspectral_range
 %   method       what ran ('split' or 'split+newton'); phase_<name> each
 %                count of info.phases (split, outer, newton, cg, alm_phases)
+%   errors, certificate   SDP_CHECK's, from the x and y kxsdp returned (in
+%                kxsdp's convention, whatever the file's), after the time
+%                is taken; check 'done'
 % Warnings about a solve that ends unsolved would only repeat the status.
   warning('off', 'all');
   started = tic;
   P = kxsdp_read(problem_file);
-  [~, ~, info] = kxsdp(P, opts);
+  [x, y, info] = kxsdp(P, opts);
   r.status = info.status;
   if strcmp(P.format, 'sdpa')
     r.status = sdp_swap_infeasible(info.status);
@@ -37,5 +40,7 @@ function sdp_kxsdp_run(result_file, problem_file, opts)
   for name = fieldnames(info.phases)'
     r.(['phase_' name{1}]) = info.phases.(name{1});
   end
+  [r.errors, r.certificate] = sdp_check(P, x, y, info.status);
+  r.check = 'done';
   bench_write_pairs(result_file, r);
 end

@@ -1,4 +1,4 @@
-function [cells, names, summary] = sdp_row(instance, pub, results, solvers)
+function [cells, names, summary] = sdp_row(instance, pub, results, solvers, tol)
 % SDP_ROW  One row of bench_sdp's main table: the cells, the column names
 % (the same for every row), and a summary for the counts and the profile.
 %   INSTANCE  an entry of SDP_INSTANCES; PUB its entry of SDP_PUBLISHED
@@ -7,16 +7,21 @@ function [cells, names, summary] = sdp_row(instance, pub, results, solvers)
 %             just an outcome: '-' for a solver that does not take the
 %             instance's file, or why it was skipped)
 %   SOLVERS   the solvers of the table, in order
-% Per solver: time and peak memory, status and the objective's error
-% against the published value, marked "mismatch" when a solve that claims
-% success disagrees with it (SDP_OBJECTIVE_ERROR). The kxsdp runs' own
+%   TOL       the tolerance of the recomputed errors (SDP_VERDICT)
+% Per solver: time and peak memory; status (SDP_STATUS_TEXT: "unverified"
+% where the recomputed errors fail a claim); what the check of the
+% returned x and y found (SDP_VERDICT: the largest error, or the
+% certificate's violation); and the objective's error against the
+% published value, marked "mismatch" when a solve that claims success
+% disagrees with it (SDP_OBJECTIVE_ERROR). The kxsdp runs' own
 % figures are SDP_KXSDP_ROW's. The note flags a published value that every
 % solver that solved the problem contradicts, when at least two did and they
 % agree (the value they agree on in the published value's own sign and
 % scale), and instances skipped for free variables.
 % SUMMARY has, per solver: ran, taken (the solver takes the instance's
-% file), solved (by its own status; an infeasible problem when it says so),
-% right (the published answer) and time (Inf unless solved).
+% file), solved (its own status says so, an infeasible problem when it says
+% so, and the recomputed errors or the certificate bear it out), right
+% (solved, with the published answer) and time (Inf unless solved).
   AGREE = 1e-5;
   names = {'instance', 'set', 'n', 'm', 'published'};
   cells = {instance.name, sdp_set_name(instance.kind), sprintf('%d', instance.n), sprintf('%d', instance.m), '-'};
@@ -30,19 +35,18 @@ function [cells, names, summary] = sdp_row(instance, pub, results, solvers)
   skipped = false;
   for k = 1:count
     r = results.(solvers{k});
-    ended = strcmp(r.outcome, 'ok');
     summary.ran(k) = isfield(r, 'wall');
     summary.taken(k) = ~strcmp(r.outcome, '-') && ~strncmp(r.outcome, 'skipped', 7);
-    summary.solved(k) = ended && any(strcmp(r.status, {'solved', 'primal_infeasible', 'dual_infeasible'}));
-    [error_text, summary.right(k)] = judged(r, pub, summary.solved(k));
+    [summary.solved(k), worst, claimed] = sdp_verdict(r, tol);
+    [error_text, summary.right(k)] = judged(r, pub, claimed, summary.solved(k));
     if summary.solved(k)
       summary.time(k) = r.time;
     end
     if summary.solved(k) && strcmp(r.status, 'solved')
       agreeing(end + 1) = r.objective;
     end
-    names = [names {sdp_solver_name(solvers{k}), 'status', 'error'}];
-    cells = [cells {time_text(r), status_text(r), error_text}];
+    names = [names {sdp_solver_name(solvers{k}), 'status', 'recomputed', 'error'}];
+    cells = [cells {time_text(r), sdp_status_text(r, tol), worst, error_text}];
     skipped = skipped || strncmp(r.outcome, 'skipped', 7);
   end
   notes = {};
@@ -64,29 +68,31 @@ function [cells, names, summary] = sdp_row(instance, pub, results, solvers)
 end
 
 % The error of the objective, or for a problem published as infeasible
-% whether the solver found that; RIGHT when a solve matches.
-function [text, right] = judged(r, pub, solved)
+% whether the solver claimed that; "mismatch" where a CLAIMED success
+% disagrees. RIGHT when a VERIFIED solve matches.
+function [text, right] = judged(r, pub, claimed, verified)
   text = '-';
-  right = false;
+  [right, matches] = deal(false);
   if isempty(pub) || ~strcmp(r.outcome, 'ok')
     return;
   end
   if ~strcmp(pub.status, 'solved')
-    right = strcmp(r.status, pub.status);
-    if solved
+    matches = strcmp(r.status, pub.status);
+    if claimed
       text = 'mismatch';
-      if right
+      if matches
         text = 'right';
       end
     end
   elseif isfinite(r.objective)
-    [err, right] = sdp_objective_error(r.objective, pub);
-    right = right && strcmp(r.status, 'solved');
+    [err, matches] = sdp_objective_error(r.objective, pub);
+    matches = matches && strcmp(r.status, 'solved');
     text = sprintf('%.1e', err);
-    if solved && ~right
+    if claimed && ~matches
       text = [text ' mismatch'];
     end
   end
+  right = verified && matches;
 end
 
 function text = time_text(r)
@@ -98,9 +104,3 @@ function text = time_text(r)
   end
 end
 
-function text = status_text(r)
-  text = r.outcome;
-  if strcmp(r.outcome, 'ok')
-    text = strrep(r.status, '_', ' ');
-  end
-end

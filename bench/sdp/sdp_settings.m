@@ -1,8 +1,9 @@
 function s = sdp_settings(build_dir)
 % SDP_SETTINGS  bench_sdp's settings, from the environment as BENCH_SDP's
 % help lists them, for the build folder BUILD_DIR: the folders, the
-% instances and solvers to run, the caps, and the code of each run (what a
-% kept result must match to be reused). Puts solver/ (kxsdp_read) and
+% instances and solvers to run, the caps, the tolerance a solve's
+% recomputed errors must meet, and the code of each run (what a kept result
+% must match to be reused). Puts solver/ (kxsdp_read) and
 % examples/ (theta_graph) on the path.
   s.build = bench_absolute_path(build_dir);
   s.bench_dir = fileparts(mfilename('fullpath'));
@@ -52,16 +53,19 @@ function s = sdp_settings(build_dir)
   end
   s.packages = struct('sdpa', 'sdpa', 'csdp', 'coinor-csdp', 'dsdp', 'dsdp', 'cvxopt', 'python3-cvxopt');
   % Kept as words, which the results files read back as text; every kxsdp
-  % run has the same code.
+  % run has the same code. Each ends with the checksum of what runs and
+  % checks a solve, so that a changed check solves again.
   s.code = struct();
-  fingerprint = ['md5 ' kxsdp_fingerprint(s)];
+  check = ['check ' check_fingerprint(s.repo)];
+  fingerprint = sprintf('md5 %s %s', kxsdp_fingerprint(s), check);
   for run = s.runs(~cellfun(@isempty, cellfun(@sdp_kxsdp_variant, s.runs, 'UniformOutput', false)))
     s.code.(run{1}) = fingerprint;
   end
   for peer = fieldnames(s.packages)'
     s.versions.(peer{1}) = bench_package_version(s.packages.(peer{1}));
-    s.code.(peer{1}) = sprintf('%s %s', s.packages.(peer{1}), s.versions.(peer{1}));
+    s.code.(peer{1}) = sprintf('%s %s %s', s.packages.(peer{1}), s.versions.(peer{1}), check);
   end
+  s.tol = bench_setting('KX_SDP_TOL', 1e-6);
   s.time_cap = bench_setting('KX_SDP_TIME', 600);
   s.memory_cap = bench_setting('KX_SDP_MEMORY', 16);
   s.threads = bench_setting('KX_SDP_THREADS', nproc());
@@ -87,6 +91,15 @@ function [penalty, balance] = rules(repo)
   names = regexp(list, '(?m)^kx\w+', 'match');
   penalty = names(~cellfun(@isempty, strfind(names, '_penalty_')));
   balance = names(~cellfun(@isempty, regexp(names, '_balance$', 'once')));
+end
+
+% The files of the repository REPO that run a solve and check its answer
+% (the problem's reader among them), as one checksum of their contents.
+function text = check_fingerprint(repo)
+  files = ['bench/sdp/sdp_solve.m bench/sdp/sdp_kxsdp_run.m bench/sdp/sdp_cvxopt.py bench/sdp/sdp_sdpa.param ' ...
+           'bench/sdp/sdp_sdpa_blocks.m bench/sdp/sdp_check*.m solver/kxsdp_read.m solver/private/reader_*.m'];
+  [~, text] = system(sprintf('cd %s && export LC_ALL=C && cat -- %s | md5sum', bench_shell_quote(repo), files));
+  text = strtok(text);
 end
 
 % What kxsdp's results depend on: the files of solver/ and of the plug-in

@@ -12,10 +12,18 @@ function r = sdp_solve(s, instance, solver, log_file)
 %   time       seconds to read the file and solve: the wall clock of the
 %              process for the solvers in C, measured inside the process for
 %              those in an interpreter (whose start is not the solver's)
+%   errors, certificate   SDP_CHECK's, from the x and y the solver returned:
+%              kxsdp's process checks them after its timed solve; a peer
+%              writes them to a file that SDP_CHECK_RUN reads in a second
+%              capped process (its output in LOG_FILE's .check.log)
+%   check      'done', or why there are no errors: what the solution file
+%              lacks, or the check's process ended by a cap or failed
 % A run whose output cannot be read is 'failed (unreadable output)'.
   result_file = fullfile(s.work, [solver '.result']);
+  solution_file = fullfile(s.work, [solver '.solution']);
   delete_if_there(log_file);
   delete_if_there(result_file);
+  delete_if_there(solution_file);
   [method, held] = sdp_kxsdp_variant(solver);
   if ~isempty(method)
     solver = 'kxsdp';
@@ -31,12 +39,14 @@ function r = sdp_solve(s, instance, solver, log_file)
                            log_file);
       r = with_result_file(r, result_file);
     case 'cvxopt'
-      r = bench_run_capped(s, sprintf('/usr/bin/python3 %s %s %s', ...
+      r = bench_run_capped(s, sprintf('/usr/bin/python3 %s %s %s %s', ...
                                       bench_shell_quote(fullfile(s.bench_dir, 'sdp_cvxopt.py')), ...
-                                      bench_shell_quote(instance.file), bench_shell_quote(result_file)), log_file);
+                                      bench_shell_quote(instance.file), bench_shell_quote(result_file), ...
+                                      bench_shell_quote(solution_file)), log_file);
       r = with_result_file(r, result_file);
+      r = checked(s, r, instance.file, solution_file, 'cvxopt', log_file);
     otherwise
-      r = solve_sdpa_file(s, instance, solver, log_file, result_file);
+      r = solve_sdpa_file(s, instance, solver, log_file, solution_file);
   end
 end
 
@@ -53,30 +63,39 @@ function opts = held_options(s, held)
   end
 end
 
-% The solvers that read SDPA files, run in the work folder: SDPA and CSDP
-% read a parameter file there when one exists (none does). Each states its
-% results in its own primal-dual convention; they are turned into SDPA's,
-% then into the instance's: the SDPA form of a SeDuMi file has the opposite
-% sign and primal and dual traded (KXSDP_WRITE).
-function r = solve_sdpa_file(s, instance, solver, log_file, result_file)
-  problem = bench_shell_quote(sdp_problem_file(s.work, instance, 'sdpa'));
+% The solvers that read SDPA files, run in the work folder: CSDP reads a
+% parameter file there when one exists (none does); SDPA reads the bench's,
+% which holds SDPA's defaults (Debian's /usr/share/sdpa/param.sdpa) and has
+% it print its x and Y to 17 digits and skip its X. Each writes its solution
+% to SOLUTION_FILE (SDPA its whole result; DSDP takes at most 40 characters
+% of the name: the name in the work folder) and states its results in its own primal-dual convention;
+% they are turned into SDPA's, then into the instance's: the SDPA form of a
+% SeDuMi file has the opposite sign and primal and dual traded
+% (KXSDP_WRITE). The check reads the SDPA file the solver read, in the
+% convention of its KXSDP_READ form, whose primal is SDPA's dual.
+function r = solve_sdpa_file(s, instance, solver, log_file, solution_file)
+  problem_file = sdp_problem_file(s.work, instance, 'sdpa');
+  problem = bench_shell_quote(problem_file);
   prefix = ['cd ' bench_shell_quote(s.work) ' && '];
+  [~, name, ending] = fileparts(solution_file);
   switch solver
     case 'sdpa'
-      r = bench_run_capped(s, [prefix 'sdpa -ds ' problem ' -o ' bench_shell_quote(result_file)], log_file);
+      r = bench_run_capped(s, [prefix 'sdpa -ds ' problem ' -o ' bench_shell_quote(solution_file) ' -p ' ...
+                               bench_shell_quote(fullfile(s.bench_dir, 'sdp_sdpa.param'))], log_file);
       if strcmp(r.outcome, 'ok')
-        r = sdpa_result(r, read_text(result_file));
+        r = sdpa_result(r, read_text(solution_file));
       end
     case 'csdp'
-      r = bench_run_capped(s, [prefix 'csdp ' problem], log_file);
+      r = bench_run_capped(s, [prefix 'csdp ' problem ' ' bench_shell_quote(solution_file)], log_file);
       r = csdp_result(r, read_text(log_file));
     case 'dsdp'
-      r = bench_run_capped(s, [prefix 'dsdp5 ' problem], log_file);
+      r = bench_run_capped(s, [prefix 'dsdp5 ' problem ' -save ' bench_shell_quote([name ending])], log_file);
       if strcmp(r.outcome, 'ok')
         r = dsdp_result(r, read_text(log_file));
       end
   end
   r.time = r.wall;
+  r = checked(s, r, problem_file, solution_file, solver, log_file);
   if isfield(r, 'status') && strcmp(instance.kind, 'dimacs')
     r.objective = -r.objective;
     r.status = sdp_swap_infeasible(r.status);
@@ -117,7 +136,8 @@ function r = csdp_result(r, text)
     return;
   end
   r.objective = bench_number_after(text, 'Dual objective value:');
-  r.iter = max([NaN str2double(regexp(text, 'Iter:\s*(\d+)', 'tokens'))]);
+  iterations = regexp(text, 'Iter:\s*(\d+)', 'tokens');
+  r.iter = max([NaN str2double([iterations{:}])]);
   if strcmp(r.status, 'solved') && isnan(r.objective)
     r = rmfield(r, 'status');
     r.outcome = 'failed (unreadable output)';
@@ -165,6 +185,39 @@ function r = with_result_file(r, result_file)
     return;
   end
   r = bench_merge(r, more);
+end
+
+% R, of a run that ended, with the errors that SDP_CHECK_RUN recomputes in
+% a capped process of its own from the SOLVER's SOLUTION_FILE for the
+% problem in PROBLEM_FILE; the solution file is removed afterwards. Its
+% output goes beside LOG_FILE, as .check.log. R's status is in SDPA's
+% convention for the solvers of SDPA files, whose KXSDP_READ form the check
+% takes, with primal and dual traded.
+function r = checked(s, r, problem_file, solution_file, solver, log_file)
+  if ~strcmp(r.outcome, 'ok')
+    return;
+  end
+  status = r.status;
+  if ~strcmp(solver, 'cvxopt')
+    status = sdp_swap_infeasible(status);
+  end
+  if ~exist(solution_file, 'file')
+    r.check = 'no solution file';
+    return;
+  end
+  check_file = fullfile(s.work, 'check.result');
+  delete_if_there(check_file);
+  call = sprintf('sdp_check_run(%s, %s, %s, %s, %s);', bench_m_literal(check_file), ...
+                 bench_m_literal(problem_file), bench_m_literal(solution_file), bench_m_literal(solver), ...
+                 bench_m_literal(status));
+  run = bench_run_capped(s, ['cd ' bench_shell_quote(s.work) ' && ' bench_octave_command(s.run_paths, call)], ...
+                         regexprep(log_file, '\.log$', '.check.log'));
+  delete(solution_file);
+  if strcmp(run.outcome, 'ok') && exist(check_file, 'file')
+    r = bench_merge(r, bench_read_pairs(check_file));
+  else
+    r.check = ['check ' run.outcome];
+  end
 end
 
 function text = read_text(file)
