@@ -6,8 +6,9 @@ function bench_sdp(build_dir)
 %
 %   octave-cli --no-gui --quiet --no-history --eval "addpath('bench/harness', 'bench/sdp'); bench_sdp('build')"
 %
-% kxsdp runs as three solvers: kxsdp (its default, opts.method = 'auto'),
-% kxsdp_split ('split') and kxsdp_newton ('newton'). The peers are Debian's:
+% kxsdp runs as four solvers: kxsdp (its default, opts.method = 'auto'),
+% kxsdp_split ('split'), kxsdp_newton ('newton') and kxsdp_ipm ('ipm',
+% run without rules held: it has none). The peers are Debian's:
 % SDPA, CSDP and DSDP on the SDPA files (SDPLIB, the Paley graphs, and the
 % DIMACS files without second-order cones, written in SDPA's form by
 % kxsdp_write; files with free variables are skipped), CVXOPT's conelp on
@@ -58,8 +59,8 @@ function bench_sdp(build_dir)
 %   KX_SDP_PALEY    the primes q of the Paley graphs                         257 401 601
 %   KX_SDP_ONLY     the instances whose name a word of it matches whole      all
 %                   as a regular expression, e.g. "theta[1-3] truss.* nb"
-%   KX_SDP_SOLVERS  some of kxsdp kxsdp_split kxsdp_newton sdpa csdp dsdp    all
-%                   cvxopt
+%   KX_SDP_SOLVERS  some of kxsdp kxsdp_split kxsdp_newton kxsdp_ipm sdpa    all
+%                   csdp dsdp cvxopt
 %   KX_SDP_FIXED    1: each kxsdp run also with sigma held fixed             1
 %   KX_SDP_WITHOUT  rules (module names): each kxsdp run also with each      none
 %                   held in turn, the other rules running

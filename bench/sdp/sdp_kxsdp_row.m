@@ -9,7 +9,8 @@ function [cells, names] = sdp_kxsdp_row(instance, results, variants, extras, tol
 %   TOL       the tolerance of the recomputed errors (SDP_VERDICT)
 % Per run: iterations and time under the penalty and balancing rules, the
 % same with sigma held fixed and with single rules held (what the rules
-% buy), for the Newton-type methods their Newton steps, those whose
+% buy; not for kxsdp_ipm, which runs none), for the Newton-type methods
+% their Newton steps, those whose
 % direction a Cholesky factor gave, and the conjugate-gradient steps of
 % the others ("split only" when the solve never handed over), the share of
 % the time in the modules and the eigen calls (full / partial).
@@ -18,9 +19,14 @@ function [cells, names] = sdp_kxsdp_row(instance, results, variants, extras, tol
   for k = 1:numel(variants)
     variant = variants{k};
     r = results.(variant);
+    method = sdp_kxsdp_variant(variant);
     names{end + 1} = [variant ' iterations'];
     cells{end + 1} = iterations_text(r, tol);
-    for extra = extras
+    held_runs = extras;
+    if strcmp(method, 'ipm')
+      held_runs = {};
+    end
+    for extra = held_runs
       [~, held] = sdp_kxsdp_variant([variant extra{1}]);
       label = ['without ' held];
       if strcmp(held, 'all')
@@ -29,7 +35,7 @@ function [cells, names] = sdp_kxsdp_row(instance, results, variants, extras, tol
       names{end + 1} = label;
       cells{end + 1} = iterations_text(results.([variant extra{1}]), tol);
     end
-    if ~strcmp(sdp_kxsdp_variant(variant), 'split')
+    if any(strcmp(method, {'auto', 'newton'}))
       names{end + 1} = 'Newton / factored / CG';
       cells{end + 1} = newton_text(r);
     end

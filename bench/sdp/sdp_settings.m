@@ -22,7 +22,7 @@ function s = sdp_settings(build_dir)
     s.paley = [];
   end
   s.only = getenv('KX_SDP_ONLY');
-  known = {'kxsdp', 'kxsdp_split', 'kxsdp_newton', 'sdpa', 'csdp', 'dsdp', 'cvxopt'};
+  known = {'kxsdp', 'kxsdp_split', 'kxsdp_newton', 'kxsdp_ipm', 'sdpa', 'csdp', 'dsdp', 'cvxopt'};
   s.solvers = known;
   if ~isempty(strtrim(getenv('KX_SDP_SOLVERS')))
     s.solvers = strsplit(strtrim(lower(getenv('KX_SDP_SOLVERS'))));
@@ -47,9 +47,11 @@ function s = sdp_settings(build_dir)
   if isempty(s.kxsdp)
     s.extras = {};
   end
+  % The runs with rules held: of the methods that run rules.
+  s.tuned = s.kxsdp(~strcmp(cellfun(@sdp_kxsdp_variant, s.kxsdp, 'UniformOutput', false), 'ipm'));
   s.runs = s.solvers;
   for extra = s.extras
-    s.runs = [s.runs strcat(s.kxsdp, extra{1})];
+    s.runs = [s.runs strcat(s.tuned, extra{1})];
   end
   s.packages = struct('sdpa', 'sdpa', 'csdp', 'coinor-csdp', 'dsdp', 'dsdp', 'cvxopt', 'python3-cvxopt');
   % Kept as words, which the results files read back as text; every kxsdp
