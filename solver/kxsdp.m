@@ -108,8 +108,9 @@ function [x, y, info] = kxsdp(varargin)
 %     eig_full, eig_partial   calls of kxspectral and of kxspectral_range
 %     blas_threads the threads the host's BLAS ran the solve on (A*x, chol):
 %                  the caller's count or fewer, as KXBLAS_THREADS finds
-%                  the machine's load; 0 where it has no count to set.
-%                  The caller's count is back when kxsdp returns
+%                  the machine's load (KX_NUM_THREADS fixes it); 0 where
+%                  it has no count to set. The caller's count is back
+%                  when kxsdp returns
 %     sigma, nbal  the last penalty and the balancing counter ([] under
 %                  'ipm', which has neither)
 %     method       what ran: 'split', or 'split+newton' when Newton steps did,
