@@ -183,7 +183,8 @@ inline std::string group_folder(const std::string &root, const Mount &mount, con
 // (`relative` to the mount point) up to the mount point, or 0 when none
 // limits it: the kernel holds a group to its own limit and to that of every
 // group above it.
-inline int smallest_quota(const std::string &point, std::string relative, int (*quota_of)(const std::string &)) {
+inline int smallest_quota(const std::string &point, std::string relative,
+                          int (*quota_of)(const std::string &)) {
   int smallest = 0;
   for (;;) {
     if (const int cpus = quota_of(point + relative); cpus > 0 && (smallest == 0 || cpus < smallest)) {

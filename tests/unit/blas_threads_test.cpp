@@ -64,14 +64,8 @@ TEST(Kxblas_threads, AvailableIsKxNumThreadsElseTheFreeCpus) {
     int least, most;
   };
   const Case cases[] = {
-      {"5", 5, 5},
-      {"1", 1, 1},
-      {nullptr, 1, cpus},
-      {"", 1, cpus},
-      {"0", 1, cpus},
-      {"-2", 1, cpus},
-      {"3x", 1, cpus},
-      {"99999999999", 1, cpus},
+      {"5", 5, 5},    {"1", 1, 1},     {nullptr, 1, cpus}, {"", 1, cpus},
+      {"0", 1, cpus}, {"-2", 1, cpus}, {"3x", 1, cpus},    {"99999999999", 1, cpus},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.variable == nullptr ? "unset" : c.variable);
@@ -89,7 +83,8 @@ TEST(Kxblas_threads, DocumentedMessages) {
   EXPECT_EQ(kxtest::error_of(kModule, 1, {one.get(), one.get()}),
             "kxblas_threads: requires at most 1 input argument.");
   EXPECT_EQ(kxtest::error_of(kModule, 3, {}), "kxblas_threads: requires at most 2 output arguments.");
-  EXPECT_EQ(kxtest::error_of(kModule, 3, {one.get()}), "kxblas_threads: requires at most 2 output arguments.");
+  EXPECT_EQ(kxtest::error_of(kModule, 3, {one.get()}),
+            "kxblas_threads: requires at most 2 output arguments.");
   for (double bad : {0.0, -0.0, -1.0, 2.5, 0.5, 2147483648.0, 1e300, kInf, -kInf, std::nan("")}) {
     SCOPED_TRACE(bad);
     Array count = kxhost::scalar(bad);
