@@ -23,12 +23,8 @@ function M = psd_schur(blocks, left, right, M)
     if ~isempty(block.dense)
       V(block.dense, :) = dense_rows(block, P, Q);
     end
-    for j = 1:numel(block.lowrank)
-      R = block.rows{j};
-      i = block.lowrank(j);
-      A = reshape(block.entries(:, i), block.order, block.order);
-      G = (P(:, R) * A(R, R)) * Q(R, :);
-      V(i, :) = G(:)' * block.entries;
+    if ~isempty(block.lowrank)
+      V(block.lowrank, :) = lowrank_rows(block, P, Q);
     end
     if ~isempty(block.kernel)
       V(block.kernel, block.kernel) = kernel_part(block, P, Q, isempty(right));
@@ -61,6 +57,25 @@ function rows = dense_rows(block, P, Q)
     stacked = reshape(block.entries(:, block.dense(taken)), n, n * batch).';
     G = P * reshape(full(stacked * Q), n, batch * n);
     G = reshape(permute(reshape(G, n, batch, n), [1 3 2]), n * n, batch);
+    rows(taken, :) = G' * block.entries;
+  end
+end
+
+% The rows of the constraints that reach few rows R of the block, each G_i
+% = P(:, R) A_i(R, R) Q(R, :) formed alone, their inner products with
+% every A_j a batch at a time.
+function rows = lowrank_rows(block, P, Q)
+  n = block.order;
+  count = numel(block.lowrank);
+  rows = zeros(count, numel(block.columns));
+  for first = 1:block.batch:count
+    taken = first:min(first + block.batch - 1, count);
+    G = zeros(n * n, numel(taken));
+    for k = 1:numel(taken)
+      R = block.rows{taken(k)};
+      product = (P(:, R) * block.reached{taken(k)}) * Q(R, :);
+      G(:, k) = product(:);
+    end
     rows(taken, :) = G' * block.entries;
   end
 end

@@ -14,8 +14,10 @@ function blocks = psd_schur_plan(touch, gathers, tuning)
 %            s-by-s kernel of gathered products of entries of P and Q
 %            (GATHERS of them per entry: 8, or 4 when P = Q), then one
 %            product on either side.
-% Flops decide, with the costs measured in m-code: a gathered entry counts
-% tuning.schur_gather_flops, a constraint formed alone
+% Flops decide, with the costs measured in m-code beside those of the
+% dense products: a gathered entry counts tuning.schur_gather_flops, a
+% nonzero of a sparse product tuning.schur_sparse_flops, an entry of a
+% formed G_i tuning.schur_entry_flops, a constraint formed alone
 % tuning.schur_call_flops beside its products. The kernel takes the
 % constraints with fewest entries, as many as lower the total (every
 % constraint of a max-cut problem, the edge constraints of a theta
@@ -29,8 +31,10 @@ function blocks = psd_schur_plan(touch, gathers, tuning)
 % constraints (batch) or support columns (chunk) to take at once within
 % tuning.schur_batch doubles of work space.
   blocks = struct('order', {}, 'columns', {}, 'entries', {}, 'dense', {}, 'lowrank', {}, 'rows', {}, ...
-                  'kernel', {}, 'support_a', {}, 'support_b', {}, 'kernel_entries', {}, 'batch', {}, 'chunk', {});
+                  'reached', {}, 'kernel', {}, 'support_a', {}, 'support_b', {}, 'kernel_entries', {}, 'batch', {}, ...
+                  'chunk', {});
   flops_gather = tuning.schur_gather_flops;
+  flops_sparse = tuning.schur_sparse_flops;
   for k = 1:numel(touch)
     n = touch(k).order;
     entries = touch(k).entries;
@@ -43,9 +47,11 @@ function blocks = psd_schur_plan(touch, gathers, tuning)
     reached = unique((constraint - 1) * n + a);
     reached_by = (reached - mod(reached - 1, n) - 1) / n + 1;
     reach = accumarray(reached_by, 1, [t, 1]);
-    products = 2 * n * counts + 2 * nnz(entries);
-    lowrank_cost = products + 2 * n ^ 2 * reach + tuning.schur_call_flops;
-    dense_cost = products + 2 * n ^ 3 + flops_gather * n ^ 2;
+    % Both ways write G_i (n^2 entries) and take its inner products with
+    % every A_j.
+    formed = tuning.schur_entry_flops * n ^ 2 + flops_sparse * nnz(entries);
+    lowrank_cost = formed + 2 * n * reach .^ 2 + 2 * n ^ 2 * reach + tuning.schur_call_flops;
+    dense_cost = formed + flops_sparse * n * counts + 2 * n ^ 3;
     lowrank = lowrank_cost < dense_cost;
     other_cost = min(lowrank_cost, dense_cost);
 
@@ -59,17 +65,22 @@ function blocks = psd_schur_plan(touch, gathers, tuning)
     entered = accumarray(where, rank(constraint(lower)), [], @min);
     support = cumsum(accumarray(entered, 1, [t, 1]));
     kernel_nnz = cumsum(accumarray(rank(constraint(lower)), 1, [t, 1]));
-    kernel_cost = [0; flops_gather * gathers * support .^ 2 + 2 * kernel_nnz .* (support + (1:t)')];
+    kernel_cost = [0; flops_gather * gathers * support .^ 2 + flops_sparse * kernel_nnz .* (support + (1:t)')];
     [~, best] = min(kernel_cost + [flipud(cumsum(flipud(other_cost(sorted)))); 0]);
     in_kernel = false(t, 1);
     in_kernel(sorted(1:best - 1)) = true;
 
     block = struct('order', n, 'columns', touch(k).columns, 'entries', entries, ...
                    'dense', row(find(~in_kernel & ~lowrank)), 'lowrank', row(find(~in_kernel & lowrank)), ...
-                   'rows', [], 'kernel', row(find(in_kernel)), 'support_a', [], 'support_b', [], ...
+                   'rows', [], 'reached', [], 'kernel', row(find(in_kernel)), 'support_a', [], 'support_b', [], ...
                    'kernel_entries', [], 'batch', max(1, floor(tuning.schur_batch / n ^ 2)), 'chunk', 1);
     rows_of = mat2cell(mod(reached - 1, n) + 1, reach, 1);
     block.rows = reshape(rows_of(block.lowrank), 1, []);
+    block.reached = cell(1, numel(block.lowrank));
+    for j = 1:numel(block.lowrank)
+      A = reshape(entries(:, block.lowrank(j)), n, n);
+      block.reached{j} = full(A(block.rows{j}, block.rows{j}));
+    end
     if any(in_kernel)
       taken = lower & in_kernel(constraint);
       [support_positions, ~, support_row] = unique(position(taken));

@@ -99,11 +99,15 @@ function tuning = solver_tuning()
 %                       up to the second
 %   schur_sparse_share  the Schur matrix is kept sparse when its pattern      0.1
 %                       holds at most this share of its entries
-%   schur_gather_flops  flops one gathered entry of the Schur kernel counts    100
-%                       as, for the choice of how to form each constraint's
-%                       row (PSD_SCHUR_PLAN)
-%   schur_call_flops    flops the interpreter's work for one constraint       3e5
-%                       formed alone counts as
+%   schur_gather_flops  flops one gathered entry of P or Q in the Schur        200
+%                       kernel counts as, for the choice of how to form each
+%                       constraint's row (PSD_SCHUR_PLAN; measured in m-code
+%                       beside the dense products' flops, 0.09 ns each)
+%   schur_sparse_flops  ... one nonzero of a sparse product                    13
+%   schur_entry_flops   ... one entry of a formed G_i = P A_i Q (written,       170
+%                       then read by the inner products)
+%   schur_call_flops    ... the interpreter's work for one constraint formed   3e5
+%                       alone
 %   schur_batch         doubles of work space the forming of a block's part   4e6
 %                       of the Schur matrix takes at once
   tuning = struct( ...
@@ -119,5 +123,6 @@ function tuning = solver_tuning()
       'ipm_direction', 'hkm', 'ipm_scaling_rounds', 8, 'ipm_centring_power', 3, 'ipm_fraction', [0.9, 0.09], ...
       'ipm_backtrack', 0.5, 'ipm_progress', 0.9, 'ipm_max_iter', 100, 'ipm_stall_window', 10, ...
       'ipm_certificate_near', 100, 'refinement', 3, 'schur_shift', [1e-14, 1], 'schur_sparse_share', 0.1, ...
-      'schur_gather_flops', 100, 'schur_call_flops', 3e5, 'schur_batch', 4e6);
+      'schur_gather_flops', 200, 'schur_sparse_flops', 13, 'schur_entry_flops', 170, ...
+      'schur_call_flops', 3e5, 'schur_batch', 4e6);
 end
