@@ -37,6 +37,7 @@ function t = test_kxsdp_solves(t)
   t = check_newton_finishes(t);
   t = check_unsymmetric_data(t, quiet);
   t = check_theta(t, quiet);
+  t = check_sparse_schur(t);
 
   % Rows of A that are all zero constrain no x: with b ~= 0 the problem is
   % infeasible, y along b the certificate.
@@ -47,6 +48,9 @@ function t = test_kxsdp_solves(t)
     'primal_infeasible', 'auto',  sparse(3, 2), [1; 1; 1], [1; 1],     struct('l', 2)
     'primal_infeasible', 'split', sparse(3, 2), [1; 1; 1], [1; 1],     struct('l', 2)
     'primal_infeasible', 'split', [1 2; 0 0],   [2; 1],    [1; 1],     struct('l', 2)
+    'primal_infeasible', 'ipm',   [1 1],       -1,         [1; 1],     struct('l', 2)
+    'dual_infeasible',   'ipm',   [1 -1],       0,         [-1; 0],    struct('l', 2)
+    'dual_infeasible',   'ipm',   [0 1 0],      1,         [-1; 0; 0], struct('q', 3)
   };
   for k = 1:size(infeasible, 1)
     [status, method, A, b, c, K] = infeasible{k, :};
@@ -64,7 +68,7 @@ function t = test_kxsdp_solves(t)
                     sprintf('kxsdp: case %d ended %s (warning %s), not a certified %s', k, info.status, warned, status));
   end
   zero_rows = {sparse(3, 2), zeros(3, 1), [1; 1], struct('l', 2)};
-  for method = {'split', 'newton'}
+  for method = {'split', 'newton', 'ipm'}
     [x, y, info] = kxsdp(zero_rows{:}, struct('verbose', 0, 'method', method{1}));
     t = check_solution(t, [method{1} ': three zero rows of A, b = 0'], zero_rows, x, y, info, 0);
   end
@@ -233,6 +237,40 @@ function t = check_unsymmetric_data(t, quiet)
     [x, y, info] = kxsdp(A, b, c, K, quiet);
     t = check_solution(t, what, {A, b, c, K}, x, y, info, optimum);
   end
+end
+
+% Thirty blocks of order 2, each with its own constraint trace(X_k) = 1,
+% so that the interior-point method's Schur matrix is sparse (diagonal):
+% min sum <C_k, X_k> is the sum of the least eigenvalues of the C_k. With
+% a free variable u of cost 0 beside the first block's constraint
+% (trace(X_1) + u = 1, C_1 positive definite) X_1 = 0 and u = 1 instead,
+% and the bordered system is factored sparse too.
+function t = check_sparse_schur(t)
+  blocks = 30;
+  C = arrayfun(@(k) symmetric_random(2), 1:blocks, 'UniformOutput', false);
+  C{1} = C{1} - (min(eig(C{1})) - 1) * eye(2);
+  traces = kron(speye(blocks), reshape(eye(2), 1, []));
+  c = cell2mat(cellfun(@(M) M(:), C, 'UniformOutput', false)');
+  least = cellfun(@(M) min(eig(M)), C);
+  cases = {
+    'thirty blocks', {traces, ones(blocks, 1), c, struct('s', 2 * ones(1, blocks))}, sum(least)
+    'thirty blocks and a free variable', ...
+        {[sparse(1, 1, 1, blocks, 1), traces], ones(blocks, 1), [0; c], struct('f', 1, 's', 2 * ones(1, blocks))}, ...
+        sum(least(2:end))
+  };
+  for k = 1:size(cases, 1)
+    [what, data, optimum] = cases{k, :};
+    [x, y, info] = kxsdp(data{:}, struct('verbose', 0, 'method', 'ipm'));
+    t = check_solution(t, ['ipm: ' what], data, x, y, info, optimum);
+    t = check_count(t, info.phases.sparse == info.phases.ipm && info.phases.ipm > 0, ...
+                    sprintf('kxsdp: ipm on %s kept %d of %d Schur matrices sparse', what, info.phases.sparse, ...
+                            info.phases.ipm));
+  end
+end
+
+function M = symmetric_random(n)
+  M = randn(n);
+  M = M + M';
 end
 
 % theta_admm runs kxsdp's splitting method, written out for theta programs
