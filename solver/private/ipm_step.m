@@ -7,7 +7,8 @@ function state = ipm_step(state)
 %   2. the predictor, the direction to x o z = 0 (IPM_DIRECTION), and the
 %      step lengths it allows; the centring sigma = (mu_p / mu)^e, mu_p the
 %      complementarity it would reach, e = max(1, p min(steps)^2) with p
-%      tuning.ipm_centring_power (short predictor steps centre more);
+%      tuning.ipm_centring_power (short predictor steps centre more), and
+%      at least tuning.ipm_centring_floor;
 %   3. the corrector, the direction to x o z = sigma mu e with the
 %      predictor's second-order term, from the same factor;
 %   4. separate primal and dual steps, each the fraction gamma = f(1) +
@@ -33,7 +34,8 @@ function state = ipm_step(state)
   [primal, dual, spent] = step_lengths(state, dx, dz, 1);
   state.instruments = instruments_add(state.instruments, spent);
   mu_predicted = ((it.x + primal * dx)' * (it.z + dual * dz)) / state.nu;
-  centring = min(1, max(0, mu_predicted / mu) ^ max(1, tuning.ipm_centring_power * min(primal, dual) ^ 2));
+  centring = min(1, max(tuning.ipm_centring_floor, ...
+                        max(0, mu_predicted / mu) ^ max(1, tuning.ipm_centring_power * min(primal, dual) ^ 2)));
   gamma = tuning.ipm_fraction(1) + tuning.ipm_fraction(2) * min(primal, dual);
 
   r = cone_complementarity(cones, state.S, centring * mu, dx, dz);
