@@ -15,7 +15,6 @@ function [x, y, info] = family_ipm(problem, opts, started)
     end
     state = ipm_step(state);
   end
-  state.penalty = struct('sigma', state.iterate.centring, 'nbal', 0);
   [x, y, info] = solve_report(problem, state, status);
   info.method = 'ipm';
   info.phases = struct('ipm', state.iter, 'sparse', state.counts.sparse, 'shifted', state.counts.shifted, ...

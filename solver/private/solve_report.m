@@ -5,11 +5,19 @@ function [x, y, info] = solve_report(problem, state, status)
 % and z measured in the problem's units (CONE_VIOLATION), the relative
 % residuals of x and y (ERRORS_RESIDUALS, as the stop test measured them
 % or measured now), the objectives (NaN beside a certificate, as are the
-% residuals), z, the iterations, the last penalty and balancing counter,
+% residuals), z, the iterations, the last penalty and balancing counter
+% (none under the interior-point family, whose log shows its centring),
 % and the time and calls of the modules (INSTRUMENTS_REPORT).
   s = state.scaled;
   it = state.iterate;
-  progress_line(state.instruments.progress, state.iter, it.errors, state.penalty.sigma, ...
+  [sigma, nbal] = deal([]);
+  shown = NaN;
+  if isfield(state, 'penalty')
+    [sigma, nbal, shown] = deal(state.penalty.sigma, state.penalty.nbal, state.penalty.sigma);
+  elseif isfield(it, 'centring')
+    shown = it.centring;
+  end
+  progress_line(state.instruments.progress, state.iter, it.errors, shown, ...
                 instruments_elapsed(state.instruments));
   x_solution = scaling_units(s, 'x', it.x, 'problem');
   z = scaling_units(s, 'z', it.z, 'problem');
@@ -43,8 +51,8 @@ function [x, y, info] = solve_report(problem, state, status)
     end
   end
   info.iter = state.iter;
-  info.sigma = state.penalty.sigma;
-  info.nbal = state.penalty.nbal;
+  info.sigma = sigma;
+  info.nbal = nbal;
   modules = instruments_report(state.instruments.spent);
   info.time_modules = modules.time_modules;
   info.eig_full = modules.eig_full;
