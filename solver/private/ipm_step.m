@@ -21,7 +21,13 @@ function state = ipm_step(state)
   s = state.scaled;
   it = state.iterate;
   residuals = it.residuals;
-  residuals.F_rd = cone_scaling_apply(cones, state.S, residuals.rd);
+  % Once the dual steps have reached feasibility, rd is rounding alone,
+  % and F rd (four products of order n for each semidefinite block) buys
+  % nothing.
+  residuals.F_rd = zeros(size(residuals.rd));
+  if norm(residuals.rd) > eps * norm(it.z)
+    residuals.F_rd = cone_scaling_apply(cones, state.S, residuals.rd);
+  end
 
   M = cone_schur_matrix(cones, state.S, s.At);
   state.system = ipm_system(M, s.A(:, 1:cones.f), tuning);
