@@ -1,10 +1,11 @@
-// LAPACK's symmetric eigensolvers as the eigen modules call them: every
-// integer argument, INFO and M is an int64_t passed by address, the integer
-// workspace (IWORK, IFAIL) holds kx::lapack_int, the integer of the LAPACK
-// the plug-in reaches, and one-letter strings are passed by address with no
-// hidden length arguments. This header is the one place that chooses a
-// linkage:
-//   KX_HOST_MATLAB  MATLAB's libmwlapack: the plain names, 64-bit integers;
+// LAPACK's symmetric eigensolvers and the level-3 BLAS products as the
+// modules call them: every integer argument, INFO and M is an int64_t passed
+// by address, the integer workspace (IWORK, IFAIL) holds kx::lapack_int, the
+// integer of the LAPACK the plug-in reaches, and one-letter strings are
+// passed by address with no hidden length arguments. This header is the one
+// place that chooses a linkage:
+//   KX_HOST_MATLAB  MATLAB's libmwlapack and libmwblas: the plain names,
+//                   64-bit integers;
 //   KX_LAPACK_HOST  the LAPACK Octave links, through the adapter of
 //                   kx_lapack_host.h (its integer width given by the build);
 //   neither         the private 64-bit bridge beside the plug-ins (lapack64/).
@@ -16,6 +17,9 @@
 #include "kx_lapack_host.h"
 #define KX_DSYEVD kx::host_dsyevd
 #define KX_DSYEVX kx::host_dsyevx
+#define KX_DGEMM kx::host_dgemm
+#define KX_DSYRK kx::host_dsyrk
+#define KX_DSYR2K kx::host_dsyr2k
 #else
 
 namespace kx {
@@ -23,19 +27,29 @@ using lapack_int = int64_t;
 }  // namespace kx
 
 #if defined(KX_HOST_MATLAB) && defined(_WIN32)
-// MATLAB's libmwlapack exports the plain names with 64-bit integers, on
-// Windows without the trailing underscore.
+// MATLAB's libmwlapack and libmwblas export the plain names with 64-bit
+// integers, on Windows without the trailing underscore.
 #define KX_DSYEVD dsyevd
 #define KX_DSYEVX dsyevx
+#define KX_DGEMM dgemm
+#define KX_DSYRK dsyrk
+#define KX_DSYR2K dsyr2k
 #elif defined(KX_HOST_MATLAB)
 #define KX_DSYEVD dsyevd_
 #define KX_DSYEVX dsyevx_
+#define KX_DGEMM dgemm_
+#define KX_DSYRK dsyrk_
+#define KX_DSYR2K dsyr2k_
 #else
-// Octave has its own 32-bit LAPACK loaded under the same plain names, so the
-// Octave and standalone plug-ins call the private 64-bit bridge beside them
-// (host/lapack64), which exports only these two uniquely named entries.
+// Octave has its own 32-bit LAPACK and BLAS loaded under the same plain
+// names, so the Octave and standalone plug-ins call the private 64-bit
+// bridge beside them (host/lapack64), which exports only these uniquely
+// named entries.
 #define KX_DSYEVD kx_dsyevd64
 #define KX_DSYEVX kx_dsyevx64
+#define KX_DGEMM kx_dgemm64
+#define KX_DSYRK kx_dsyrk64
+#define KX_DSYR2K kx_dsyr2k64
 #endif
 
 // Declared with default visibility: the bridge defines and exports them.
@@ -51,6 +65,22 @@ void KX_DSYEVX(const char *jobz, const char *range, const char *uplo, const int6
                const int64_t *lda, const double *vl, const double *vu, const int64_t *il, const int64_t *iu,
                const double *abstol, int64_t *m, double *w, double *z, const int64_t *ldz, double *work,
                const int64_t *lwork, int64_t *iwork, int64_t *ifail, int64_t *info);
+
+// C = alpha op(A) op(B) + beta C, op(X) = X or X' as transa/transb say.
+void KX_DGEMM(const char *transa, const char *transb, const int64_t *m, const int64_t *n, const int64_t *k,
+              const double *alpha, const double *a, const int64_t *lda, const double *b, const int64_t *ldb,
+              const double *beta, double *c, const int64_t *ldc);
+
+// The uplo triangle of the symmetric C = alpha A A' + beta C (trans "N") or
+// alpha A' A + beta C (trans "T").
+void KX_DSYRK(const char *uplo, const char *trans, const int64_t *n, const int64_t *k, const double *alpha,
+              const double *a, const int64_t *lda, const double *beta, double *c, const int64_t *ldc);
+
+// The uplo triangle of C = alpha (A B' + B A') + beta C (trans "N") or
+// alpha (A' B + B' A) + beta C (trans "T").
+void KX_DSYR2K(const char *uplo, const char *trans, const int64_t *n, const int64_t *k, const double *alpha,
+               const double *a, const int64_t *lda, const double *b, const int64_t *ldb, const double *beta,
+               double *c, const int64_t *ldc);
 
 }  // extern "C"
 #if defined(__GNUC__)

@@ -1,6 +1,6 @@
-// The host-LAPACK linkage: the eigen modules call the LAPACK that Octave itself
-// links (Windows, macOS, Fedora, conda: wherever the private 64-bit bridge
-// cannot be built). Its integer width is Octave's Fortran integer, which the
+// The host-LAPACK linkage: the modules call the LAPACK and BLAS that Octave
+// itself links (Windows, macOS, Fedora, conda: wherever the private 64-bit
+// bridge cannot be built). Its integer width is Octave's Fortran integer, which the
 // build reads from Octave's configuration and passes as KX_LAPACK_INT_BYTES;
 // the self-test's binding check proves it at run time. This thin adapter
 // takes the modules' 64-bit arguments, narrows each to that width and widens
@@ -41,6 +41,20 @@ void dsyevx_(const char *jobz, const char *range, const char *uplo, const kx::la
              const kx::lapack_int *iu, const double *abstol, kx::lapack_int *m, double *w, double *z,
              const kx::lapack_int *ldz, double *work, const kx::lapack_int *lwork, kx::lapack_int *iwork,
              kx::lapack_int *ifail, kx::lapack_int *info, size_t jobz_len, size_t range_len, size_t uplo_len);
+
+void dgemm_(const char *transa, const char *transb, const kx::lapack_int *m, const kx::lapack_int *n,
+            const kx::lapack_int *k, const double *alpha, const double *a, const kx::lapack_int *lda,
+            const double *b, const kx::lapack_int *ldb, const double *beta, double *c,
+            const kx::lapack_int *ldc, size_t transa_len, size_t transb_len);
+
+void dsyrk_(const char *uplo, const char *trans, const kx::lapack_int *n, const kx::lapack_int *k,
+            const double *alpha, const double *a, const kx::lapack_int *lda, const double *beta, double *c,
+            const kx::lapack_int *ldc, size_t uplo_len, size_t trans_len);
+
+void dsyr2k_(const char *uplo, const char *trans, const kx::lapack_int *n, const kx::lapack_int *k,
+             const double *alpha, const double *a, const kx::lapack_int *lda, const double *b,
+             const kx::lapack_int *ldb, const double *beta, double *c, const kx::lapack_int *ldc,
+             size_t uplo_len, size_t trans_len);
 
 }  // extern "C"
 
@@ -101,6 +115,38 @@ inline void host_dsyevx(const char *jobz, const char *range, const char *uplo, c
           iwork, ifail, &info_, kOneLetter, kOneLetter, kOneLetter);
   *m = m_;
   *info = info_;
+}
+
+// The products take no argument a module could get wrong beyond its sizes,
+// which it has checked to fit.
+inline void host_dgemm(const char *transa, const char *transb, const int64_t *m, const int64_t *n,
+                       const int64_t *k, const double *alpha, const double *a, const int64_t *lda,
+                       const double *b, const int64_t *ldb, const double *beta, double *c,
+                       const int64_t *ldc) {
+  using host_lapack::narrow;
+  const lapack_int m_ = narrow(*m), n_ = narrow(*n), k_ = narrow(*k), lda_ = narrow(*lda),
+                   ldb_ = narrow(*ldb), ldc_ = narrow(*ldc);
+  dgemm_(transa, transb, &m_, &n_, &k_, alpha, a, &lda_, b, &ldb_, beta, c, &ldc_, host_lapack::kOneLetter,
+         host_lapack::kOneLetter);
+}
+
+inline void host_dsyrk(const char *uplo, const char *trans, const int64_t *n, const int64_t *k,
+                       const double *alpha, const double *a, const int64_t *lda, const double *beta,
+                       double *c, const int64_t *ldc) {
+  using host_lapack::narrow;
+  const lapack_int n_ = narrow(*n), k_ = narrow(*k), lda_ = narrow(*lda), ldc_ = narrow(*ldc);
+  dsyrk_(uplo, trans, &n_, &k_, alpha, a, &lda_, beta, c, &ldc_, host_lapack::kOneLetter,
+         host_lapack::kOneLetter);
+}
+
+inline void host_dsyr2k(const char *uplo, const char *trans, const int64_t *n, const int64_t *k,
+                        const double *alpha, const double *a, const int64_t *lda, const double *b,
+                        const int64_t *ldb, const double *beta, double *c, const int64_t *ldc) {
+  using host_lapack::narrow;
+  const lapack_int n_ = narrow(*n), k_ = narrow(*k), lda_ = narrow(*lda), ldb_ = narrow(*ldb),
+                   ldc_ = narrow(*ldc);
+  dsyr2k_(uplo, trans, &n_, &k_, alpha, a, &lda_, b, &ldb_, beta, c, &ldc_, host_lapack::kOneLetter,
+          host_lapack::kOneLetter);
 }
 
 }  // namespace kx

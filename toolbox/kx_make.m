@@ -10,8 +10,9 @@ function kx_make(varargin)
 %   builds, so that help finds it beside its plug-in, KX_SELFTEST with its
 %   checks and the list of modules, and the solver KXSDP with KXSDP_READ,
 %   so that DIR stands on its own.
-%   KX_MAKE(..., 'lapack', L) (Octave) chooses the LAPACK of kxspectral and
-%   kxspectral_range: 'bridge' or 'host', as below.
+%   KX_MAKE(..., 'lapack', L) (Octave) chooses the LAPACK and BLAS of the
+%   modules that call them (the list's lapack column): 'bridge' or 'host',
+%   as below.
 %
 %   The sources are read from the folders above this file's: host/,
 %   kernels/, newton/, split/ and cmake/. Every plug-in is compiled as
@@ -20,18 +21,19 @@ function kx_make(varargin)
 %   results.
 %
 %   MATLAB: mex -R2017b (-largeArrayDims before R2018a) with the C++
-%   compiler that mex -setup C++ chose. kxspectral and kxspectral_range link
-%   MATLAB's own LAPACK (libmwlapack), whose integers are 64-bit.
-%   Octave: mkoctfile --mex, against Octave's mex.h. The two eigen plug-ins
-%   call one of two LAPACKs; kx_make prints which:
+%   compiler that mex -setup C++ chose. The modules that call LAPACK or
+%   BLAS link MATLAB's own (libmwlapack, libmwblas), whose integers are
+%   64-bit.
+%   Octave: mkoctfile --mex, against Octave's mex.h. The plug-ins that call
+%   LAPACK or BLAS call one of two; kx_make prints which:
 %     'bridge'  a private bridge, libkxlapack64.so, built from the static
 %               64-bit-integer threaded OpenBLAS of Debian's
 %               libopenblas64-pthread-dev (or the libopenblas64.a that the
 %               environment variable KX_OPENBLAS64 names) and placed beside
 %               them: Octave has its own LAPACK loaded under the same
-%               routine names. An archive that does not define dsyevd_ and
-%               dsyevx_ under these plain names with 64-bit integers is
-%               refused. Linux only; the default where that library is
+%               routine names. An archive that does not define dsyevd_,
+%               dsyevx_, dgemm_, dsyrk_ and dsyr2k_ under these plain names
+%               with 64-bit integers is refused. Linux only; the default where that library is
 %               found.
 %     'host'    the LAPACK Octave itself links (mkoctfile -p LAPACK_LIBS),
 %               at the integer width of Octave's configuration; with 32-bit
@@ -70,7 +72,7 @@ function kx_make(varargin)
 
   in_octave = exist('OCTAVE_VERSION', 'builtin') ~= 0;
   if ~in_octave && ~isempty(lapack)
-    error('kx_make: ''lapack'' chooses among Octave''s linkages; MATLAB''s plug-ins link libmwlapack.');
+    error('kx_make: ''lapack'' chooses among Octave''s linkages; MATLAB''s plug-ins link libmwlapack and libmwblas.');
   end
   linkage = '';
   if in_octave && any([modules{:, 3}])
@@ -151,8 +153,9 @@ function dirs = include_dirs(root)
 end
 
 % MATLAB: mex with the 64-bit array API (-R2017b from R2018a, where that
-% option appeared; -largeArrayDims before); the eigen modules take the plain
-% LAPACK names that libmwlapack exports (KX_HOST_MATLAB). The flags follow
+% option appeared; -largeArrayDims before); the modules that call LAPACK or
+% BLAS take the plain names that libmwlapack and libmwblas export
+% (KX_HOST_MATLAB), and link both. The flags follow
 % the compiler's flag style, not its maker: MSVC-style drivers (Microsoft's,
 % and Intel's on Windows, whose default floating-point model reassociates)
 % read COMPFLAGS, the others CXXFLAGS. Each folder goes in quoted, so paths
@@ -192,9 +195,10 @@ function build_matlab(root, source, outdir, lapack)
       else
         libdir = 'mingw64';
       end
-      args{end + 1} = fullfile(matlabroot, 'extern', 'lib', 'win64', libdir, 'libmwlapack.lib');
+      libs = fullfile(matlabroot, 'extern', 'lib', 'win64', libdir);
+      args = [args, {fullfile(libs, 'libmwlapack.lib'), fullfile(libs, 'libmwblas.lib')}];
     else
-      args{end + 1} = '-lmwlapack';
+      args = [args, {'-lmwlapack', '-lmwblas'}];
     end
   end
   mex(args{:}, source);
@@ -203,10 +207,10 @@ end
 % Octave: mkoctfile --mex, which knows the platform's way to a plug-in (on
 % Windows it links Octave's libraries, which provide the MEX API there), with
 % the same compiler flags as the CMake build. On Linux mexFunction becomes
-% the one export; `link` holds the eigen plug-ins' LAPACK. mkoctfile quotes
-% every argument but its output file, so a folder whose name holds a space
-% is built from inside it, under a bare file name (only then: a change of
-% folder drops relative entries of the caller's path).
+% the one export; `link` holds the LAPACK of the plug-ins that call it.
+% mkoctfile quotes every argument but its output file, so a folder whose
+% name holds a space is built from inside it, under a bare file name (only
+% then: a change of folder drops relative entries of the caller's path).
 function build_octave(root, source, name, outdir, link)
   args = {'--mex'};
   dirs = include_dirs(root);
@@ -233,8 +237,9 @@ function build_octave(root, source, name, outdir, link)
   end
 end
 
-% The LAPACK of the eigen plug-ins in Octave: its name, the static OpenBLAS
-% of the bridge, and the flags that link a plug-in to it.
+% The LAPACK and BLAS of the plug-ins that call them in Octave: the
+% linkage's name, the static OpenBLAS of the bridge, and the flags that link
+% a plug-in to it.
 function linkage = octave_lapack(lapack, outdir)
   openblas = static_openblas64();
   if isempty(lapack)
@@ -305,8 +310,8 @@ function linux = on_linux()
 end
 
 % The bridge holds the static ILP64 OpenBLAS with every archive symbol
-% hidden and exports only its two uniquely named entries, so the eigen
-% plug-ins never bind to the 32-bit LAPACK that Octave has loaded. It sets
+% hidden and exports only its uniquely named entries, so the plug-ins never
+% bind to the 32-bit LAPACK and BLAS that Octave has loaded. It sets
 % the thread count of each call itself; --wrap=getenv gives the archive the
 % bridge's own start-up settings (host/lapack64/kx_threads.cpp). The GNU
 % linker's options hide the archive, hence Linux only.
@@ -321,11 +326,11 @@ function build_octave_bridge(root, outdir, openblas)
   run_command(cmd, 'the LAPACK bridge');
 end
 
-% An archive without dsyevd_ and dsyevx_ would still give a bridge, whose
-% undefined routines then bind at load time to Octave's own 32-bit LAPACK.
-% So a small check, linked from the bridge's source and the archive alone,
-% must build (the archive defines both routines and all they call) and must
-% find 64-bit integers when it runs.
+% An archive without the bridge's routines would still give a bridge, whose
+% undefined routines then bind at load time to Octave's own 32-bit LAPACK
+% and BLAS. So a small check, linked from the bridge's source and the
+% archive alone, must build (the archive defines the five routines and all
+% they call) and must find 64-bit integers when it runs.
 function check_archive(root, bridge, openblas)
   program = [tempname() '_kx_lapack64_check'];
   [status, output] = system(sprintf(['%s -std=c++17 -O2 -I"%s" "%s" "%s" "%s" -o "%s" "%s" ' ...
@@ -339,9 +344,9 @@ function check_archive(root, bridge, openblas)
   end
   if status ~= 0
     fprintf('%s\n', output);
-    error(['kx_make: %s must define dsyevd_ and dsyevx_ under these plain names (no suffix such as _64_) ' ...
-           'with 64-bit integers, and every routine they call, as libopenblas64.a of ' ...
-           'libopenblas64-pthread-dev does.'], openblas);
+    error(['kx_make: %s must define dsyevd_, dsyevx_, dgemm_, dsyrk_ and dsyr2k_ under these plain names ' ...
+           '(no suffix such as _64_) with 64-bit integers, and every routine they call, as libopenblas64.a ' ...
+           'of libopenblas64-pthread-dev does.'], openblas);
   end
 end
 

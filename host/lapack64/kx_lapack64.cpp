@@ -1,10 +1,11 @@
 // The private 64-bit LAPACK bridge of the Octave and standalone hosts. It is
 // linked against the static ILP64 OpenBLAS with every symbol of the archive
-// hidden, so the plug-ins reach the 64-bit routines through these two entries
-// even in a process that has a 32-bit LAPACK loaded globally under the plain
-// names. The entries take the modules' argument lists and add the Fortran
-// hidden string lengths, 1 for each one-letter argument. Each call first
-// sets how many threads OpenBLAS may use for it (kx_threads.h).
+// hidden, so the plug-ins reach the 64-bit routines through these entries
+// (two eigensolvers, three level-3 products) even in a process that has a
+// 32-bit LAPACK and BLAS loaded globally under the plain names. The entries
+// take the modules' argument lists and add the Fortran hidden string
+// lengths, 1 for each one-letter argument. Each call first sets how many
+// threads OpenBLAS may use for it (kx_threads.h).
 //
 // A threaded dsyevx call also gets the workspace LAPACK asks for. The modules
 // pass dsyevx its minimum, 8N, with which its tridiagonal reduction goes five
@@ -41,6 +42,18 @@ void dsyevx_(const char *jobz, const char *range, const char *uplo, const int64_
              const double *abstol, int64_t *m, double *w, double *z, const int64_t *ldz, double *work,
              const int64_t *lwork, int64_t *iwork, int64_t *ifail, int64_t *info, size_t jobz_len,
              size_t range_len, size_t uplo_len);
+
+void dgemm_(const char *transa, const char *transb, const int64_t *m, const int64_t *n, const int64_t *k,
+            const double *alpha, const double *a, const int64_t *lda, const double *b, const int64_t *ldb,
+            const double *beta, double *c, const int64_t *ldc, size_t transa_len, size_t transb_len);
+
+void dsyrk_(const char *uplo, const char *trans, const int64_t *n, const int64_t *k, const double *alpha,
+            const double *a, const int64_t *lda, const double *beta, double *c, const int64_t *ldc,
+            size_t uplo_len, size_t trans_len);
+
+void dsyr2k_(const char *uplo, const char *trans, const int64_t *n, const int64_t *k, const double *alpha,
+             const double *a, const int64_t *lda, const double *b, const int64_t *ldb, const double *beta,
+             double *c, const int64_t *ldc, size_t uplo_len, size_t trans_len);
 
 // LAPACK reports an illegal argument through INFO; the library's own handler
 // would print a line as well. The modules report nothing but their results,
@@ -80,6 +93,28 @@ void kx_dsyevx64(const char *jobz, const char *range, const char *uplo, const in
   }
   dsyevx_(jobz, range, uplo, n, a, lda, vl, vu, il, iu, abstol, m, w, z, ldz, call_work, call_lwork, iwork,
           ifail, info, kOneLetter, kOneLetter, kOneLetter);
+}
+
+// The products' thread counts go by their multiply-adds, counted in double:
+// a product of sizes near 2^31 has more than an int64_t holds.
+void kx_dgemm64(const char *transa, const char *transb, const int64_t *m, const int64_t *n, const int64_t *k,
+                const double *alpha, const double *a, const int64_t *lda, const double *b, const int64_t *ldb,
+                const double *beta, double *c, const int64_t *ldc) {
+  kx::set_threads_for_work(double(*m) * double(*n) * double(*k), kx::kThreadedProductWork);
+  dgemm_(transa, transb, m, n, k, alpha, a, lda, b, ldb, beta, c, ldc, kOneLetter, kOneLetter);
+}
+
+void kx_dsyrk64(const char *uplo, const char *trans, const int64_t *n, const int64_t *k, const double *alpha,
+                const double *a, const int64_t *lda, const double *beta, double *c, const int64_t *ldc) {
+  kx::set_threads_for_work(double(*n) * double(*n) * double(*k) / 2, kx::kThreadedProductWork);
+  dsyrk_(uplo, trans, n, k, alpha, a, lda, beta, c, ldc, kOneLetter, kOneLetter);
+}
+
+void kx_dsyr2k64(const char *uplo, const char *trans, const int64_t *n, const int64_t *k, const double *alpha,
+                 const double *a, const int64_t *lda, const double *b, const int64_t *ldb, const double *beta,
+                 double *c, const int64_t *ldc) {
+  kx::set_threads_for_work(double(*n) * double(*n) * double(*k), kx::kThreadedProductWork);
+  dsyr2k_(uplo, trans, n, k, alpha, a, lda, b, ldb, beta, c, ldc, kOneLetter, kOneLetter);
 }
 
 }  // extern "C"

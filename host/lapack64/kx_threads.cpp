@@ -30,10 +30,20 @@ constexpr const char *kThreadsAtStart = "1";
 
 namespace kx {
 
-int set_threads_for_order(int64_t n, int64_t threaded_order) {
-  const int threads = n < threaded_order ? 1 : threads_in_force();
+namespace {
+
+int set_threads(bool threaded) {
+  const int threads = threaded ? threads_in_force() : 1;
   openblas_set_num_threads(threads);
   return threads;
+}
+
+}  // namespace
+
+int set_threads_for_order(int64_t n, int64_t threaded_order) { return set_threads(n >= threaded_order); }
+
+int set_threads_for_work(double multiply_adds, double threaded_work) {
+  return set_threads(multiply_adds >= threaded_work);
 }
 
 }  // namespace kx

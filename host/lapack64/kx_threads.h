@@ -10,6 +10,10 @@ namespace kx {
 // they save, and the call runs on the caller's thread alone.
 constexpr int64_t kThreadedOrderAll = 500;       // dsyevd, values alone or with vectors
 constexpr int64_t kThreadedOrderSelected = 600;  // dsyevx, by index or by value
+// The level-3 products (dgemm, dsyrk, dsyr2k) by their multiply-adds: from
+// about a 270-cubed product on, where one thread takes 3 ms, the threads'
+// gain outweighs waking them and the choice's own reading of the load.
+constexpr double kThreadedProductWork = 2e7;
 
 // Sets the thread count of the next OpenBLAS call on a matrix of order n and
 // returns it: one below threaded_order, otherwise the count in force
@@ -17,5 +21,8 @@ constexpr int64_t kThreadedOrderSelected = 600;  // dsyevx, by index or by value
 // positive integer, else the CPUs this process may use that other work is
 // not keeping busy at this moment).
 int set_threads_for_order(int64_t n, int64_t threaded_order);
+
+// As set_threads_for_order, for a product of so many multiply-adds.
+int set_threads_for_work(double multiply_adds, double threaded_work);
 
 }  // namespace kx
