@@ -30,7 +30,7 @@ function [x, y] = sdp_check_sparse_solution(file, problem_file, solver)
   if strcmp(solver, 'dsdp')
     [blocks, missing] = dsdp_blocks(blocks, sizes);
     if ~isempty(missing)
-      error('sdp_check:solution', 'DSDP saves no block %d where the diagonal block is not the last', missing);
+      error('sdp_check:solution', 'DSDP saved no block %d (diagonal block first)', missing);
     end
   end
   lengths = abs(sizes);

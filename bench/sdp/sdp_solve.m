@@ -66,13 +66,14 @@ end
 % The solvers that read SDPA files, run in the work folder: CSDP reads a
 % parameter file there when one exists (none does); SDPA reads the bench's,
 % which holds SDPA's defaults (Debian's /usr/share/sdpa/param.sdpa) and has
-% it print its x and Y to 17 digits and skip its X. Each writes its solution
-% to SOLUTION_FILE (SDPA its whole result; DSDP takes at most 40 characters
-% of the name: the name in the work folder) and states its results in its own primal-dual convention;
-% they are turned into SDPA's, then into the instance's: the SDPA form of a
-% SeDuMi file has the opposite sign and primal and dual traded
-% (KXSDP_WRITE). The check reads the SDPA file the solver read, in the
-% convention of its KXSDP_READ form, whose primal is SDPA's dual.
+% it print its x and Y to 17 digits and skip its X. Each writes its
+% solution to SOLUTION_FILE (SDPA its whole result; DSDP takes at most 40
+% characters of the name: the name in the work folder) and states its
+% results in its own primal-dual convention; they are turned into SDPA's,
+% then into the instance's: the SDPA form of a SeDuMi file has the opposite
+% sign and primal and dual traded (KXSDP_WRITE). The check reads the SDPA
+% file the solver read, in the convention of its KXSDP_READ form, whose
+% primal is SDPA's dual.
 function r = solve_sdpa_file(s, instance, solver, log_file, solution_file)
   problem_file = sdp_problem_file(s.work, instance, 'sdpa');
   problem = bench_shell_quote(problem_file);
