@@ -174,7 +174,8 @@ function t = test_kxsdp_read(t)
     no_entries, 'empty.dat-s', [at('empty.dat-s') ': A has no entries; kxsdp_read takes an SDPA file whose ' ...
                                 'constraint matrices have none for one cut short.']
     P, 'problem.sdpa', [at('problem.sdpa') ': unknown format; expected SDPA sparse (.dat-s) or a SeDuMi MAT-file (.mat).']
-    short_b, 'short.mat', 'kxsdp_write: A is 4-by-16 and c has 16 entries, but b has 3 and K describes 16 variables.'
+    short_b, 'short.mat', ['kxsdp_write: A is 4-by-16, b has 3 entries and K describes 16 variables: A must be ' ...
+                           '3-by-16 (or 16-by-3).']
   };
   for k = 1:size(bad_writes, 1)
     file = at(bad_writes{k, 2});
