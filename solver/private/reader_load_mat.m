@@ -58,12 +58,3 @@ function copy_bytes(source, target)
   fwrite(out, bytes, 'uint8');
   fclose(out);
 end
-
-function remove_folder(folder)
-  listing = dir(folder);
-  listing = listing(~[listing.isdir]);
-  for k = 1:numel(listing)
-    delete(fullfile(folder, listing(k).name));
-  end
-  rmdir(folder);
-end

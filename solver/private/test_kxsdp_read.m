@@ -241,12 +241,3 @@ function file = write_text(folder, name, text)
   fwrite(fid, text);
   fclose(fid);
 end
-
-function remove_folder(folder)
-  listing = dir(folder);
-  listing = listing(~[listing.isdir]);
-  for k = 1:numel(listing)
-    delete(fullfile(folder, listing(k).name));
-  end
-  rmdir(folder);
-end
