@@ -80,12 +80,27 @@ std::string spectral_range(int nlhs, const std::vector<const mxArray *> &in, con
   return "";
 }
 
+// JH: the order of H.
+std::string psd_jacobian(int, const std::vector<const mxArray *> &in, const kxhost::CallResult &r) {
+  if (in.empty()) return any_shape(r);
+  return slot_fault(r, 0, mxGetM(in[0]), mxGetM(in[0]));
+}
+
+// V: one row and column per matrix, t = rows of M / rows of Q1.
+std::string psd_jacobian_gram(int, const std::vector<const mxArray *> &in, const kxhost::CallResult &r) {
+  if (in.size() < 2 || mxGetM(in[1]) == 0) return any_shape(r);
+  const size_t t = mxGetM(in[0]) / mxGetM(in[1]);
+  return slot_fault(r, 0, t, t);
+}
+
 const Contract kContracts[] = {
     {"kxfrobenius", "kxfrobenius", scalars},
     {"kxspectral", "kxspectral", spectral},
     {"kxspectral_range", "kxspectral_select", spectral_range},
     {"kxlorentz", "kxlorentz", column_of_rows},
     {"kxtrisubst", "kxtrisubst", column_of_rows},
+    {"kxpsd_jacobian", "kxpsd_jacobian", psd_jacobian},
+    {"kxpsd_jacobian_gram", "kxpsd_jacobian_gram", psd_jacobian_gram},
     {"kxblas_threads", "kxblas_threads", scalars},
     {"kxnewton_balance", "kxbalance", scalars},
     {"kxnewton_split_penalty_adapt", "kxpenalty_adapt", scalars},

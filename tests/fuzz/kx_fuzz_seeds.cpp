@@ -192,6 +192,35 @@ void blas_threads() {
   add(m, scalars(1, {1, 1}));
 }
 
+// A symmetric H of order 3 and the sides of its Jacobian: one near
+// eigenpair, two far ones.
+void psd_jacobian() {
+  const char *m = "kxpsd_jacobian";
+  const std::vector<double> h = {2, 1, 0, 1, -1, 3, 0, 3, 1}, q1 = {0.6, 0.8, 0},
+                            q2 = {0.8, -0.6, 0, 0, 0, 1};
+  for (double far : {0.0, 1.0, kNaN})
+    add(m, Encoder(1, 5).dense(3, 3, h).dense(3, 1, q1).dense(3, 2, q2).dense(1, 2, {0.5, 0.25}).scalar(far));
+  add(m, Encoder(1, 5).dense(3, 3, h).dense(3, 0, {}).dense(3, 3, h).dense(0, 3, {}).scalar(1));
+  add(m, Encoder(1, 5).dense(0, 0, {}).dense(0, 2, {}).dense(0, 0, {}).dense(2, 0, {}).scalar(0));
+  add(m, Encoder(1, 5).dense(1, 1, {kInf}).dense(1, 1, {1}).dense(1, 0, {}).dense(1, 0, {}).scalar(0));
+  add(m, Encoder(1, 5).sparse(3, 3, h).dense(3, 1, q1).dense(3, 2, q2).dense(1, 2, {0.5, 0.25}).scalar(0));
+  add(m, Encoder(1, 5).dense(3, 3, h).dense(2, 1, {1, 0}).dense(3, 2, q2).dense(1, 2, {0.5, 0.25}).scalar(0));
+  add(m, Encoder(2, 4).dense(3, 3, h).dense(3, 1, q1).dense(3, 2, q2).dense(2, 1, {0.5, 0.25}));
+}
+
+// Two matrices of order 2 stacked as [A_1 Q1; A_2 Q1].
+void psd_jacobian_gram() {
+  const char *m = "kxpsd_jacobian_gram";
+  const std::vector<double> q1 = {0.6, 0.8}, q2 = {0.8, -0.6};
+  for (double w : {0.0, 0.5, -0.5, kNaN})
+    add(m, Encoder(1, 4).dense(4, 1, {0.6, 0, 0.8, 0.6}).dense(2, 1, q1).dense(2, 1, q2).dense(1, 1, {w}));
+  add(m, Encoder(1, 4).dense(4, 0, {}).dense(2, 0, {}).dense(2, 2, {1, 0, 0, 1}).dense(0, 2, {}));
+  add(m, Encoder(1, 4).dense(0, 1, {}).dense(2, 1, q1).dense(2, 0, {}).dense(1, 0, {}));
+  add(m, Encoder(1, 4).dense(3, 1, {1, 2, 3}).dense(2, 1, q1).dense(2, 1, q2).dense(1, 1, {1}));
+  add(m, Encoder(1, 4).dense(0, 1, {}).dense(0, 1, {}).dense(0, 1, {}).dense(1, 1, {1}));
+  add(m, Encoder(1, 3).dense(4, 1, {0.6, 0, 0.8, 0.6}).dense(2, 1, q1).dense(2, 1, q2));
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -204,6 +233,8 @@ int main(int argc, char **argv) {
   spectral_range();
   lorentz();
   trisubst();
+  psd_jacobian();
+  psd_jacobian_gram();
   balance("kxnewton_balance");
   balance("kxsplit_balance");
   penalty_adapt("kxnewton_split_penalty_adapt", true);

@@ -22,6 +22,9 @@ function failed = kx_rss_check(plugin_dir, calls)
   R = speye(1000) + sparse(1:999, 2:1000, 0.5, 1000, 1000);
   samples = [ones(1, 12), 4 * ones(1, 12)];
   X = {magic(30), sparse(magic(20)), {ones(10), sparse(2)}, 1, 2, rand(20)};
+  % The two sides of the Jacobian at A, two eigenvectors near and four far.
+  [Q, ~] = eig(A);
+  W = 0.5 * ones(2, 4);
   % The host BLAS's own count, set again and again (1 where it has none).
   blas_threads = max(kxblas_threads(), 1);
   % Each row: module, output count, arguments. Error rows fail after scratch
@@ -43,6 +46,11 @@ function failed = kx_rss_check(plugin_dir, calls)
     'kxtrisubst', 1, {R, b}
     'kxtrisubst', 1, {R(1:999, 1:999), b}
     'kxtrisubst', 1, {R, full(b)}
+    'kxpsd_jacobian', 1, {A, Q(:, 5:6), Q(:, 1:4), W, 0}
+    'kxpsd_jacobian', 1, {A, Q(:, 5:6), Q(:, 1:4), W, 1}
+    'kxpsd_jacobian', 1, {A, Q(:, 5:6), Q(:, 1:4), W', 0}
+    'kxpsd_jacobian_gram', 1, {[A; A] * Q(:, 5:6), Q(:, 5:6), Q(:, 1:4), W}
+    'kxpsd_jacobian_gram', 1, {[A; A] * Q(:, 5:6), Q(:, 5:6), Q(:, 1:4), -W}
     'kxblas_threads', 2, {}
     'kxblas_threads', 1, {blas_threads}
     'kxblas_threads', 1, {0}

@@ -9,6 +9,9 @@ function batteries = kx_battery_cases()
   R = sparse([2 1; 0 4]);
   X = {10, 1, 2, 0.5, 2, 3};
   samples = [ones(1, 12), 4 * ones(1, 12)];
+  % The eigenvectors of a matrix of order 2, one on each side of 0.
+  Q1 = [0.6; 0.8];
+  Q2 = [-0.8; 0.6];
   batteries = [
     battery('kxfrobenius', 'kxfrobenius', 1, false, {[3 4]}, @scalars, {
       1, {sparse(2^40, 3)}, {0}
@@ -80,6 +83,28 @@ function batteries = kx_battery_cases()
       1, {R, [NaN; Inf]}, {[NaN; NaN]}
       1, {R, zeros(2, 0)}, 'any'
       1, {R, [2; 9], {1}}, {[1; 2]}
+    })
+    battery('kxpsd_jacobian', 'kxpsd_jacobian', 1, false, {[2 1; 1 -2], Q1, Q2, 0.5, 0}, @square_shape, {
+      1, {[2 1; 1 -2], zeros(2, 0), eye(2), zeros(0, 2), 1}, {[2 1; 1 -2]}
+      1, {[2 1; 1 -2], zeros(2, 0), eye(2), zeros(0, 2), 0}, {zeros(2)}
+      1, {zeros(0, 0), zeros(0, 1), zeros(0, 0), zeros(1, 0), 1}, {zeros(0)}
+      1, {NaN(2), Q1, Q2, 0.5, 0}, 'any'
+      1, {[Inf 1; 1 -Inf], Q1, Q2, Inf, 1}, 'any'
+      1, {[2 1; 1 -2], Q1, Q2, 0.5, NaN}, 'any'
+      1, {[2 1; 1 -2], Q1, Q2, [0.5 0.5], 0}, 'error'
+      1, {[2 1; 1 -2], [Q1; 1], Q2, 0.5, 0}, 'error'
+      1, {ones(2, 3), Q1, Q2, 0.5, 0}, 'error'
+    })
+    battery('kxpsd_jacobian_gram', 'kxpsd_jacobian_gram', 1, false, {[0.6; 0; 0.8; 0.6], Q1, Q2, 0.5}, ...
+            @gram_shape, {
+      1, {zeros(4, 0), zeros(2, 0), eye(2), zeros(0, 2)}, {zeros(2)}
+      1, {zeros(0, 1), Q1, Q2, 0.5}, {zeros(0)}
+      1, {zeros(2^52, 0), zeros(2, 0), eye(2), zeros(0, 2)}, 'error'
+      1, {[0.6; 0; 0.8; 0.6], Q1, Q2, -1}, 'error'
+      1, {[0.6; 0; 0.8; 0.6], Q1, Q2, NaN}, 'error'
+      1, {NaN(4, 1), Q1, Q2, 0.5}, 'any'
+      1, {[0.6; 0; 0.8; 0.6], zeros(0, 1), zeros(0, 1), 0.5}, 'error'
+      1, {[0.6; 0; 0.8], Q1, Q2, 0.5}, 'error'
     })
     % Of the calls with a count only kxblas_threads(1) sets one (the host
     % BLAS's, which kx_selftest puts back); these are refused.
@@ -209,4 +234,13 @@ end
 
 function ok = trisubst_shape(out, args)
   ok = real_double(out{1}, size(args{2}, 1), 1);
+end
+
+function ok = square_shape(out, args)
+  ok = real_double(out{1}, size(args{1}, 1), size(args{1}, 1));
+end
+
+function ok = gram_shape(out, args)
+  t = size(args{1}, 1) / size(args{2}, 1);
+  ok = real_double(out{1}, t, t);
 end
