@@ -1,9 +1,10 @@
 function result = kxsdp_selftest(t)
 %KXSDP_SELFTEST  Checks the conic solver kxsdp: its parts and whole solves.
 %   KXSDP_SELFTEST runs the solver's checks: its cone layer against the
-%   definitions of the projections and their Jacobians, its scaling, its
-%   file readers against its writer, and whole solves of small problems
-%   with known answers, each judged on the x and y returned. It needs the
+%   definitions of the projections and their Jacobians, its scaling, the
+%   interior-point method's Schur matrix and cone operations, its file
+%   readers against its writer, and whole solves of small problems with
+%   known answers, each judged on the x and y returned. It needs the
 %   kx plug-ins on the path. It prints each failed check and ends with the
 %   line "N passed, N failed".
 %   FAILED = KXSDP_SELFTEST() returns the number of failed checks.
