@@ -1,5 +1,5 @@
-// LAPACK's symmetric eigensolvers and the level-3 BLAS products as the
-// modules call them: every integer argument, INFO and M is an int64_t passed
+// LAPACK's symmetric eigensolvers, the level-3 BLAS products and the
+// triangular solves as the modules call them: every integer argument, INFO and M is an int64_t passed
 // by address, the integer workspace (IWORK, IFAIL) holds kx::lapack_int, the
 // integer of the LAPACK the plug-in reaches, and one-letter strings are
 // passed by address with no hidden length arguments. This header is the one
@@ -20,6 +20,8 @@
 #define KX_DGEMM kx::host_dgemm
 #define KX_DSYRK kx::host_dsyrk
 #define KX_DSYR2K kx::host_dsyr2k
+#define KX_DTRSV kx::host_dtrsv
+#define KX_DTRSM kx::host_dtrsm
 #else
 
 namespace kx {
@@ -34,12 +36,16 @@ using lapack_int = int64_t;
 #define KX_DGEMM dgemm
 #define KX_DSYRK dsyrk
 #define KX_DSYR2K dsyr2k
+#define KX_DTRSV dtrsv
+#define KX_DTRSM dtrsm
 #elif defined(KX_HOST_MATLAB)
 #define KX_DSYEVD dsyevd_
 #define KX_DSYEVX dsyevx_
 #define KX_DGEMM dgemm_
 #define KX_DSYRK dsyrk_
 #define KX_DSYR2K dsyr2k_
+#define KX_DTRSV dtrsv_
+#define KX_DTRSM dtrsm_
 #else
 // Octave has its own 32-bit LAPACK and BLAS loaded under the same plain
 // names, so the Octave and standalone plug-ins call the private 64-bit
@@ -50,6 +56,8 @@ using lapack_int = int64_t;
 #define KX_DGEMM kx_dgemm64
 #define KX_DSYRK kx_dsyrk64
 #define KX_DSYR2K kx_dsyr2k64
+#define KX_DTRSV kx_dtrsv64
+#define KX_DTRSM kx_dtrsm64
 #endif
 
 // Declared with default visibility: the bridge defines and exports them.
@@ -81,6 +89,17 @@ void KX_DSYRK(const char *uplo, const char *trans, const int64_t *n, const int64
 void KX_DSYR2K(const char *uplo, const char *trans, const int64_t *n, const int64_t *k, const double *alpha,
                const double *a, const int64_t *lda, const double *b, const int64_t *ldb, const double *beta,
                double *c, const int64_t *ldc);
+
+// x = op(A) \ x for the triangular n-by-n A (uplo "U" or "L"), op(A) = A or
+// A' as trans says, diag "N" (its diagonal) or "U" (ones).
+void KX_DTRSV(const char *uplo, const char *trans, const char *diag, const int64_t *n, const double *a,
+              const int64_t *lda, double *x, const int64_t *incx);
+
+// B = alpha op(A) \ B (side "L") or alpha B / op(A) (side "R") for the
+// triangular A.
+void KX_DTRSM(const char *side, const char *uplo, const char *transa, const char *diag, const int64_t *m,
+              const int64_t *n, const double *alpha, const double *a, const int64_t *lda, double *b,
+              const int64_t *ldb);
 
 }  // extern "C"
 #if defined(__GNUC__)

@@ -56,6 +56,15 @@ void dsyr2k_(const char *uplo, const char *trans, const kx::lapack_int *n, const
              const kx::lapack_int *ldb, const double *beta, double *c, const kx::lapack_int *ldc,
              size_t uplo_len, size_t trans_len);
 
+void dtrsv_(const char *uplo, const char *trans, const char *diag, const kx::lapack_int *n, const double *a,
+            const kx::lapack_int *lda, double *x, const kx::lapack_int *incx, size_t uplo_len,
+            size_t trans_len, size_t diag_len);
+
+void dtrsm_(const char *side, const char *uplo, const char *transa, const char *diag, const kx::lapack_int *m,
+            const kx::lapack_int *n, const double *alpha, const double *a, const kx::lapack_int *lda,
+            double *b, const kx::lapack_int *ldb, size_t side_len, size_t uplo_len, size_t transa_len,
+            size_t diag_len);
+
 }  // extern "C"
 
 namespace kx {
@@ -117,8 +126,8 @@ inline void host_dsyevx(const char *jobz, const char *range, const char *uplo, c
   *info = info_;
 }
 
-// The products take no argument a module could get wrong beyond its sizes,
-// which it has checked to fit.
+// The products and the triangular solves take no argument a module could
+// get wrong beyond its sizes, which it has checked to fit.
 inline void host_dgemm(const char *transa, const char *transb, const int64_t *m, const int64_t *n,
                        const int64_t *k, const double *alpha, const double *a, const int64_t *lda,
                        const double *b, const int64_t *ldb, const double *beta, double *c,
@@ -147,6 +156,24 @@ inline void host_dsyr2k(const char *uplo, const char *trans, const int64_t *n, c
                    ldc_ = narrow(*ldc);
   dsyr2k_(uplo, trans, &n_, &k_, alpha, a, &lda_, b, &ldb_, beta, c, &ldc_, host_lapack::kOneLetter,
           host_lapack::kOneLetter);
+}
+
+inline void host_dtrsv(const char *uplo, const char *trans, const char *diag, const int64_t *n,
+                       const double *a, const int64_t *lda, double *x, const int64_t *incx) {
+  using host_lapack::kOneLetter;
+  using host_lapack::narrow;
+  const lapack_int n_ = narrow(*n), lda_ = narrow(*lda), incx_ = narrow(*incx);
+  dtrsv_(uplo, trans, diag, &n_, a, &lda_, x, &incx_, kOneLetter, kOneLetter, kOneLetter);
+}
+
+inline void host_dtrsm(const char *side, const char *uplo, const char *transa, const char *diag,
+                       const int64_t *m, const int64_t *n, const double *alpha, const double *a,
+                       const int64_t *lda, double *b, const int64_t *ldb) {
+  using host_lapack::kOneLetter;
+  using host_lapack::narrow;
+  const lapack_int m_ = narrow(*m), n_ = narrow(*n), lda_ = narrow(*lda), ldb_ = narrow(*ldb);
+  dtrsm_(side, uplo, transa, diag, &m_, &n_, alpha, a, &lda_, b, &ldb_, kOneLetter, kOneLetter, kOneLetter,
+         kOneLetter);
 }
 
 }  // namespace kx

@@ -11,15 +11,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "blas_arguments.h"
 #include "kx_mex.h"
-#include "lapack_scratch.h"
 
 namespace kx {
-
-// One-letter BLAS settings, passed by address.
-constexpr char kNoTranspose[] = "N";
-constexpr char kTranspose[] = "T";
-constexpr char kUpper[] = "U";
 
 // The near side's eigenvectors Q1 (n-by-r), the far side's Q2 (n-by-s) and
 // the weights W (r-by-s), column-major.
@@ -27,14 +22,6 @@ struct JacobianSides {
   const double *q1, *q2, *w;
   int64_t n, r, s;
 };
-
-// Ends the call unless the argument is a dense real double matrix.
-inline void require_dense(const mxArray *a, const char *label, const char *what) {
-  if (!mxIsSparse(a) && is_real_double(a)) return;
-  char text[160];
-  std::snprintf(text, sizeof text, "%s must be a dense real double matrix.", what);
-  fail(label, text);
-}
 
 // Q1, Q2 and W, checked in that order against the order n, the rows of the
 // input named `order`: Q1 and Q2 dense with n rows, W dense with a row per
@@ -60,13 +47,6 @@ inline JacobianSides jacobian_sides(const mxArray *q1, const mxArray *q2, const 
           static_cast<int64_t>(mxGetN(q1)),
           static_cast<int64_t>(mxGetN(q2))};
 }
-
-// a * b, or INT64_MAX where that overflows: a size no LAPACK integer holds.
-inline int64_t size_product(int64_t a, int64_t b) { return b != 0 && a > INT64_MAX / b ? INT64_MAX : a * b; }
-
-// A leading dimension BLAS accepts for a matrix of `rows` rows: at least 1,
-// also when the matrix is empty.
-inline int64_t leading(int64_t rows) { return rows > 0 ? rows : 1; }
 
 // Copies the strict upper triangle of the n-by-n matrix c onto its lower
 // triangle: BLAS's symmetric updates write one triangle. Tile by tile, so

@@ -1,11 +1,11 @@
 // The private 64-bit LAPACK bridge of the Octave and standalone hosts. It is
 // linked against the static ILP64 OpenBLAS with every symbol of the archive
 // hidden, so the plug-ins reach the 64-bit routines through these entries
-// (two eigensolvers, three level-3 products) even in a process that has a
-// 32-bit LAPACK and BLAS loaded globally under the plain names. The entries
-// take the modules' argument lists and add the Fortran hidden string
-// lengths, 1 for each one-letter argument. Each call first sets how many
-// threads OpenBLAS may use for it (kx_threads.h).
+// (two eigensolvers, three level-3 products, two triangular solves) even in
+// a process that has a 32-bit LAPACK and BLAS loaded globally under the
+// plain names. The entries take the modules' argument lists and add the
+// Fortran hidden string lengths, 1 for each one-letter argument. Each call
+// first sets how many threads OpenBLAS may use for it (kx_threads.h).
 //
 // A threaded dsyevx call also gets the workspace LAPACK asks for. The modules
 // pass dsyevx its minimum, 8N, with which its tridiagonal reduction goes five
@@ -54,6 +54,14 @@ void dsyrk_(const char *uplo, const char *trans, const int64_t *n, const int64_t
 void dsyr2k_(const char *uplo, const char *trans, const int64_t *n, const int64_t *k, const double *alpha,
              const double *a, const int64_t *lda, const double *b, const int64_t *ldb, const double *beta,
              double *c, const int64_t *ldc, size_t uplo_len, size_t trans_len);
+
+void dtrsv_(const char *uplo, const char *trans, const char *diag, const int64_t *n, const double *a,
+            const int64_t *lda, double *x, const int64_t *incx, size_t uplo_len, size_t trans_len,
+            size_t diag_len);
+
+void dtrsm_(const char *side, const char *uplo, const char *transa, const char *diag, const int64_t *m,
+            const int64_t *n, const double *alpha, const double *a, const int64_t *lda, double *b,
+            const int64_t *ldb, size_t side_len, size_t uplo_len, size_t transa_len, size_t diag_len);
 
 // LAPACK reports an illegal argument through INFO; the library's own handler
 // would print a line as well. The modules report nothing but their results,
@@ -115,6 +123,22 @@ void kx_dsyr2k64(const char *uplo, const char *trans, const int64_t *n, const in
                  double *c, const int64_t *ldc) {
   kx::set_threads_for_work(double(*n) * double(*n) * double(*k), kx::kThreadedProductWork);
   dsyr2k_(uplo, trans, n, k, alpha, a, lda, b, ldb, beta, c, ldc, kOneLetter, kOneLetter);
+}
+
+// A triangular solve counts its multiply-adds like the products.
+void kx_dtrsv64(const char *uplo, const char *trans, const char *diag, const int64_t *n, const double *a,
+                const int64_t *lda, double *x, const int64_t *incx) {
+  kx::set_threads_for_work(double(*n) * double(*n) / 2, kx::kThreadedProductWork);
+  dtrsv_(uplo, trans, diag, n, a, lda, x, incx, kOneLetter, kOneLetter, kOneLetter);
+}
+
+void kx_dtrsm64(const char *side, const char *uplo, const char *transa, const char *diag, const int64_t *m,
+                const int64_t *n, const double *alpha, const double *a, const int64_t *lda, double *b,
+                const int64_t *ldb) {
+  const double order = *side == 'L' ? double(*m) : double(*n);
+  kx::set_threads_for_work(order * order / 2 * double(*side == 'L' ? *n : *m), kx::kThreadedProductWork);
+  dtrsm_(side, uplo, transa, diag, m, n, alpha, a, lda, b, ldb, kOneLetter, kOneLetter, kOneLetter,
+         kOneLetter);
 }
 
 }  // extern "C"

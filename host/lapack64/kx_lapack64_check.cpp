@@ -1,12 +1,13 @@
 // The build's check of the archive behind the LAPACK bridge, linked with the
 // bridge's source and that archive and run once before the bridge is built.
-// Linking proves the archive defines dsyevd_, dsyevx_, dgemm_, dsyrk_ and
-// dsyr2k_ under these plain names; running proves their integers are 64-bit.
+// Linking proves the archive defines dsyevd_, dsyevx_, dgemm_, dsyrk_,
+// dsyr2k_, dtrsv_ and dtrsm_ under these plain names; running proves their
+// integers are 64-bit.
 // Each eigensolver is handed an illegal argument it reports through INFO: an
 // order below zero (argument 3 of dsyevd) and an index range running
 // backwards (argument 10 of dsyevx). A routine with 32-bit integers writes
 // only half of each INFO, which then reads back as 4294967293 and 4294967286
-// instead of -3 and -10. The products have no INFO: dgemm gets a leading
+// instead of -3 and -10. The products and solves have no INFO: dgemm gets a leading
 // dimension of 2^32, whose lower half, all a 32-bit routine reads, is the
 // illegal 0, so only a 64-bit dgemm computes the product.
 #include <cinttypes>

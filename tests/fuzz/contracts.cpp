@@ -93,6 +93,12 @@ std::string psd_jacobian_gram(int, const std::vector<const mxArray *> &in, const
   return slot_fault(r, 0, t, t);
 }
 
+// X: B's shape.
+std::string cholesky_solve(int, const std::vector<const mxArray *> &in, const kxhost::CallResult &r) {
+  if (in.size() < 2) return any_shape(r);
+  return slot_fault(r, 0, mxGetM(in[1]), mxGetN(in[1]));
+}
+
 const Contract kContracts[] = {
     {"kxfrobenius", "kxfrobenius", scalars},
     {"kxspectral", "kxspectral", spectral},
@@ -101,6 +107,7 @@ const Contract kContracts[] = {
     {"kxtrisubst", "kxtrisubst", column_of_rows},
     {"kxpsd_jacobian", "kxpsd_jacobian", psd_jacobian},
     {"kxpsd_jacobian_gram", "kxpsd_jacobian_gram", psd_jacobian_gram},
+    {"kxcholesky_solve", "kxcholesky_solve", cholesky_solve},
     {"kxblas_threads", "kxblas_threads", scalars},
     {"kxnewton_balance", "kxbalance", scalars},
     {"kxnewton_split_penalty_adapt", "kxpenalty_adapt", scalars},

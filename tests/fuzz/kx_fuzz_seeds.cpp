@@ -221,6 +221,18 @@ void psd_jacobian_gram() {
   add(m, Encoder(1, 3).dense(4, 1, {0.6, 0, 0.8, 0.6}).dense(2, 1, q1).dense(2, 1, q2));
 }
 
+void cholesky_solve() {
+  const char *m = "kxcholesky_solve";
+  const std::vector<double> r = {2, 0, 1, 3};
+  add(m, Encoder(1, 2).dense(2, 2, r).dense(2, 1, {4, 5}));
+  add(m, Encoder(1, 2).dense(2, 2, r).dense(2, 3, {4, 5, 1, 0, kNaN, kInf}));
+  add(m, Encoder(1, 2).dense(2, 2, {0, 0, 1, 0}).dense(2, 1, {1, 1}));
+  add(m, Encoder(1, 2).dense(0, 0, {}).dense(0, 2, {}));
+  add(m, Encoder(1, 2).dense(2, 2, r).dense(2, 0, {}));
+  add(m, Encoder(1, 2).sparse(2, 2, r).dense(2, 1, {4, 5}));
+  add(m, Encoder(1, 2).dense(2, 2, r).dense(3, 1, {4, 5, 6}));
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -235,6 +247,7 @@ int main(int argc, char **argv) {
   trisubst();
   psd_jacobian();
   psd_jacobian_gram();
+  cholesky_solve();
   balance("kxnewton_balance");
   balance("kxsplit_balance");
   penalty_adapt("kxnewton_split_penalty_adapt", true);

@@ -51,6 +51,9 @@ function failed = kx_rss_check(plugin_dir, calls)
     'kxpsd_jacobian', 1, {A, Q(:, 5:6), Q(:, 1:4), W', 0}
     'kxpsd_jacobian_gram', 1, {[A; A] * Q(:, 5:6), Q(:, 5:6), Q(:, 1:4), W}
     'kxpsd_jacobian_gram', 1, {[A; A] * Q(:, 5:6), Q(:, 5:6), Q(:, 1:4), -W}
+    'kxcholesky_solve', 1, {chol(A * A + eye(6)), full([b(1:6), b(7:12)])}
+    'kxcholesky_solve', 1, {chol(A * A + eye(6)), full(b(1:6))}
+    'kxcholesky_solve', 1, {chol(A * A + eye(6)), b(1:6)}
     'kxblas_threads', 2, {}
     'kxblas_threads', 1, {blas_threads}
     'kxblas_threads', 1, {0}

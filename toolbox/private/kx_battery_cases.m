@@ -106,6 +106,14 @@ function batteries = kx_battery_cases()
       1, {[0.6; 0; 0.8; 0.6], zeros(0, 1), zeros(0, 1), 0.5}, 'error'
       1, {[0.6; 0; 0.8], Q1, Q2, 0.5}, 'error'
     })
+    battery('kxcholesky_solve', 'kxcholesky_solve', 1, false, {[2 1; 0 3], [4; 6]}, @solve_shape, {
+      1, {zeros(0, 0), zeros(0, 2)}, {zeros(0, 2)}
+      1, {[2 1; 0 3], zeros(2, 0)}, {zeros(2, 0)}
+      1, {[0 1; 0 0], [1; 1]}, 'any'
+      1, {[2 1; 0 3], [NaN Inf; 1 -Inf]}, 'any'
+      1, {[2 1; 0 3], [4; 6; 1]}, 'error'
+      1, {ones(2, 3), [4; 6]}, 'error'
+    })
     % Of the calls with a count only kxblas_threads(1) sets one (the host
     % BLAS's, which kx_selftest puts back); these are refused.
     battery('kxblas_threads', 'kxblas_threads', 2, false, {}, @scalars, {
@@ -243,4 +251,8 @@ end
 function ok = gram_shape(out, args)
   t = size(args{1}, 1) / size(args{2}, 1);
   ok = real_double(out{1}, t, t);
+end
+
+function ok = solve_shape(out, args)
+  ok = real_double(out{1}, size(args{2}, 1), size(args{2}, 2));
 end

@@ -1,0 +1,33 @@
+// What the modules that call BLAS share: the one-letter settings they pass,
+// the check of a dense matrix argument, and their arithmetic on sizes.
+// Header-only, compiled into each of them.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "kx_mex.h"
+
+namespace kx {
+
+// One-letter BLAS settings, passed by address.
+constexpr char kNoTranspose[] = "N";
+constexpr char kTranspose[] = "T";
+constexpr char kUpper[] = "U";
+
+// Ends the call unless the argument is a dense real double matrix.
+inline void require_dense(const mxArray *a, const char *label, const char *what) {
+  if (!mxIsSparse(a) && is_real_double(a)) return;
+  char text[160];
+  std::snprintf(text, sizeof text, "%s must be a dense real double matrix.", what);
+  fail(label, text);
+}
+
+// a * b, or INT64_MAX where that overflows: a size no LAPACK integer holds.
+inline int64_t size_product(int64_t a, int64_t b) { return b != 0 && a > INT64_MAX / b ? INT64_MAX : a * b; }
+
+// A leading dimension BLAS accepts for a matrix of `rows` rows: at least 1,
+// also when the matrix is empty.
+inline int64_t leading(int64_t rows) { return rows > 0 ? rows : 1; }
+
+}  // namespace kx
