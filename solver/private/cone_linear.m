@@ -8,6 +8,7 @@ function ops = cone_linear()
 % is 0, and the method solves for their steps beside y (IPM_SYSTEM).
   ops = struct('layout', @layout, 'memory', @memory, 'project_dual', @project_dual, 'project', @project, ...
                'jacobian_apply', @jacobian_apply, 'newton_add', @newton_add, 'newton_flops', @newton_flops, ...
+               'newton_weights', @newton_weights, 'newton_columns', @newton_columns, ...
                'violation', @violation, 'identity', @identity, 'scaling', @scaling, 'scaling_apply', @scaling_apply, ...
                'schur_incidence', @schur_incidence, 'schur_add', @schur_add, 'complementarity', @complementarity, ...
                'step_length', @step_length);
@@ -39,7 +40,8 @@ function [P, J, spent] = project(part, W)
   spent = [];
 end
 
-function out = jacobian_apply(part, J, h)
+function [out, spent] = jacobian_apply(part, J, h)
+  spent = [];
   out = h(part.first:part.last);
   nonnegative = part.data.free + 1:numel(out);
   out(nonnegative) = J .* out(nonnegative);
@@ -47,7 +49,8 @@ end
 
 % At' diag(j) At over the part's rows of At = A', j 1 on the free variables
 % and J on the others.
-function V = newton_add(part, J, At, V)
+function [V, spent] = newton_add(part, J, At, V)
+  spent = [];
   weights = [ones(part.data.free, 1); J(:)];
   rows = At(part.first:part.last, :);
   V = V + full(rows' * spdiags(weights, 0, numel(weights), numel(weights)) * rows);
@@ -55,6 +58,22 @@ end
 
 % Next to nothing beside A itself.
 function flops = newton_flops(~, ~, flops)
+end
+
+% The preconditioner's part (CONE_NEWTON_COLUMNS): no weights of its own;
+% the variables where J is 1 (the free ones and the positive ones) come back
+% as columns of A, where the budget holds them.
+function weights = newton_weights(~, ~)
+  weights = zeros(0, 1);
+end
+
+function [B, ok] = newton_columns(part, J, At, sigma, c, budget, ~)
+  rows = part.first - 1 + find([true(part.data.free, 1); J(:) > 0]);
+  ok = numel(rows) <= budget;
+  B = zeros(size(At, 2), 0);
+  if ok
+    B = sqrt(sigma - c) * full(At(rows, :))';
+  end
 end
 
 % max(0, -v) over the nonnegative variables.

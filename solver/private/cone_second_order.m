@@ -12,6 +12,7 @@ function ops = cone_second_order()
 % takes the dual step to the primal one (dx + F dz = r) and z to x.
   ops = struct('layout', @layout, 'memory', @memory, 'project_dual', @project_dual, 'project', @project, ...
                'jacobian_apply', @jacobian_apply, 'newton_add', @newton_add, 'newton_flops', @newton_flops, ...
+               'newton_weights', @newton_weights, 'newton_columns', @newton_columns, ...
                'violation', @violation, 'identity', @identity, 'scaling', @scaling, 'scaling_apply', @scaling_apply, ...
                'schur_incidence', @schur_incidence, 'schur_add', @schur_add, 'complementarity', @complementarity, ...
                'step_length', @step_length);
@@ -59,7 +60,8 @@ function [S, spent] = projected(part, v)
   spent = instruments_record('kxlorentz', toc(started));
 end
 
-function out = jacobian_apply(part, J, h)
+function [out, spent] = jacobian_apply(part, J, h)
+  spent = [];
   h = h(part.first:part.last);
   owner = part.data.owner;
   heads = part.data.heads;
@@ -78,7 +80,8 @@ end
 % A J A' over the part's rows of At = A': J's diagonal on the tail rows, plus,
 % per cone whose J is neither 0 nor I, with h its head row of At and u =
 % At_tail' e: ((h + u)(h + u)' - (1 + a) u u') / 2.
-function V = newton_add(part, J, At, V)
+function [V, spent] = newton_add(part, J, At, V)
+  spent = [];
   At = At(part.first:part.last, :);
   owner = part.data.owner;
   heads = part.data.heads;
@@ -104,6 +107,17 @@ end
 
 % Next to nothing beside A itself.
 function flops = newton_flops(~, ~, flops)
+end
+
+% The preconditioner's part (CONE_NEWTON_COLUMNS): none; a problem with
+% second-order cones keeps sigma A A'.
+function weights = newton_weights(~, ~)
+  weights = zeros(0, 1);
+end
+
+function [B, ok] = newton_columns(~, ~, At, ~, ~, ~, ~)
+  B = zeros(size(At, 2), 0);
+  ok = false;
 end
 
 % norm(u) - t, the largest over the cones.

@@ -12,6 +12,7 @@ function ops = cone_semidefinite()
 % (PSD_STEP_LENGTH).
   ops = struct('layout', @layout, 'memory', @memory, 'project_dual', @project_dual, 'project', @project, ...
                'jacobian_apply', @jacobian_apply, 'newton_add', @newton_add, 'newton_flops', @newton_flops, ...
+               'newton_weights', @newton_weights, 'newton_columns', @newton_columns, ...
                'violation', @violation, 'identity', @identity, 'scaling', @scaling, 'scaling_apply', @scaling_apply, ...
                'schur_incidence', @schur_incidence, 'schur_add', @schur_add, 'complementarity', @complementarity, ...
                'step_length', @step_length);
@@ -58,20 +59,25 @@ function [P, J, spent] = project(part, W)
   end
 end
 
-function out = jacobian_apply(part, J, h)
+function [out, spent] = jacobian_apply(part, J, h)
   base = part.first - 1;
   out = h(part.first:part.last);
+  spent = [];
   for k = 1:numel(part.data.groups)
     group = part.data.groups(k);
-    out = psd_group_store(group, out, psd_jacobian_apply(J{k}, psd_group_matrix(group, h, base)));
+    [JH, group_spent] = psd_jacobian_apply(J{k}, psd_group_matrix(group, h, base));
+    out = psd_group_store(group, out, JH);
+    spent = instruments_sum(spent, group_spent);
   end
 end
 
-function V = newton_add(part, J, ~, V)
+function [V, spent] = newton_add(part, J, ~, V)
+  spent = [];
   for block = part.data.touch
     columns = block.columns;
-    V(columns, columns) = V(columns, columns) + psd_newton_block(J{block.group}, block.rows, block.entries, ...
-                                                                 block.order);
+    [block_V, block_spent] = psd_newton_block(J{block.group}, block);
+    V(columns, columns) = V(columns, columns) + block_V;
+    spent = instruments_sum(spent, block_spent);
   end
 end
 
@@ -88,6 +94,16 @@ function flops = newton_flops(part, J, flops)
   for k = 1:numel(part.data.groups)
     flops(2) = flops(2) + 8 * part.data.groups(k).order ^ 2 * size(J{k}.Q1, 2);
   end
+end
+
+% The preconditioner's part (CONE_NEWTON_COLUMNS): the near-far weights of
+% every group, and the columns of PSD_NEWTON_COLUMNS.
+function weights = newton_weights(~, J)
+  weights = cell2mat(cellfun(@(j) j.weights(:), J(:), 'UniformOutput', false));
+end
+
+function [B, ok] = newton_columns(part, J, At, sigma, c, budget, ratio)
+  [B, ok] = psd_newton_columns(J, part.data.touch, size(At, 2), sigma, c, budget, ratio);
 end
 
 % The blocks of the iterates are products B B', psd by construction.

@@ -2,9 +2,9 @@ function [d, iterations, converged, spent] = conjugate_gradients(apply, precondi
 % CONJUGATE_GRADIENTS  Solves H d = r, H symmetric positive definite given as
 % the function APPLY, preconditioned by PRECONDITION (an approximation of
 % H's inverse), from d = 0, until the residual is at most tol times
-% norm(r) or after max_iter iterations. PRECONDITION returns its result and
-% the record of its time in the modules (INSTRUMENTS_RECORD); spent is their
-% sum.
+% norm(r) or after max_iter iterations. APPLY and PRECONDITION return their
+% result and the record of their time in the modules (INSTRUMENTS_RECORD);
+% spent is their sum.
   d = zeros(size(r));
   residual = r;
   target = tol * norm(r);
@@ -18,7 +18,8 @@ function [d, iterations, converged, spent] = conjugate_gradients(apply, precondi
   direction = preconditioned;
   rho = residual' * preconditioned;
   for iterations = 1:max_iter
-    Hp = apply(direction);
+    [Hp, apply_spent] = apply(direction);
+    spent = instruments_sum(spent, apply_spent);
     curvature = direction' * Hp;
     if ~(curvature > 0)
       break;

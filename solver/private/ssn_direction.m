@@ -3,8 +3,8 @@ function [d, cg_steps, factored, state] = ssn_direction(state, J, gradient, sigm
 %   (sigma A J A' + epsilon I) d = -gradient
 % for J from CONE_PROJECT, by the matrix formed (CONE_NEWTON_MATRIX) and
 % factored by Cholesky (SYSTEM 'factor'), by at most tuning.cg_steps
-% conjugate gradient steps preconditioned with sigma A A', the system at
-% J = I ('cg'), or ('auto') by whichever a count of flops makes cheaper, CG
+% conjugate gradient steps preconditioned as SSN_PRECONDITIONER says
+% ('cg'), or ('auto') by whichever a count of flops makes cheaper, CG
 % counted at state.expected_cg steps; a matrix that fails to factor leaves
 % the direction to CG. The factor solves exactly where CG needs many steps
 % on an ill-conditioned system (control, qap, truss and hinf problems, m in
@@ -16,7 +16,8 @@ function [d, cg_steps, factored, state] = ssn_direction(state, J, gradient, sigm
   tuning = state.tuning;
   s = state.scaled;
   if strcmp(system, 'factor') || (strcmp(system, 'auto') && factor_cheaper(state, J))
-    V = cone_newton_matrix(state.cones, J, s.At);
+    [V, spent] = cone_newton_matrix(state.cones, J, s.At);
+    state.instruments = instruments_add(state.instruments, spent);
     [R, singular] = chol(sigma * V + epsilon * eye(numel(gradient)));
     if ~singular
       d = -(R \ (R' \ gradient));
@@ -25,8 +26,10 @@ function [d, cg_steps, factored, state] = ssn_direction(state, J, gradient, sigm
       return;
     end
   end
-  apply = @(d) sigma * (s.A * cone_jacobian_apply(state.cones, J, full(s.At * d))) + epsilon * d;
-  precondition = @(r) preconditioned(state.factor, r, sigma + epsilon);
+  apply = @(d) newton_apply(state.cones, J, s, sigma, epsilon, d);
+  [pre, spent] = ssn_preconditioner(state, J, sigma, epsilon);
+  state.instruments = instruments_add(state.instruments, spent);
+  precondition = @(r) ssn_precondition(pre, state.factor, r);
   [d, cg_steps, converged, spent] = conjugate_gradients(apply, precondition, -gradient, ...
                                                         min(tuning.cg_tol_max, sqrt(norm(gradient))), ...
                                                         tuning.cg_steps);
@@ -50,7 +53,9 @@ function cheaper = factor_cheaper(state, J)
   cheaper = flops(1) <= state.expected_cg * flops(2);
 end
 
-function [p, spent] = preconditioned(factor, r, scale)
-  [p, spent] = normal_solve(factor, r);
-  p = p / scale;
+% (sigma A J A' + epsilon I) d, and the time of J's application in the
+% modules.
+function [Hd, spent] = newton_apply(cones, J, s, sigma, epsilon, d)
+  [JAd, spent] = cone_jacobian_apply(cones, J, full(s.At * d));
+  Hd = sigma * (s.A * JAd) + epsilon * d;
 end

@@ -18,7 +18,7 @@ function state = state_start(problem, opts, family, started)
 % Both families start from here and hand the state from phase to phase.
   state.tuning = solver_tuning();
   state.scaled = scaling_make(problem, problem.cones, state.tuning.scaling_rounds);
-  state.factor = normal_factor(state.scaled.A, state.tuning.normal_shift);
+  state.factor = normal_factor(state.scaled.A, state.tuning);
   state.cones = psd_constraints(problem.cones, state.scaled.At);
   N = problem.N;
   m = problem.m;

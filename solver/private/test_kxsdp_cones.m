@@ -4,8 +4,9 @@ function t = test_kxsdp_cones(t)
 % decomposition V = S - N with S and N orthogonal, a second projection
 % changing nothing), the partial spectrum against the full one, the
 % Jacobian against central differences of the projection, the formed
-% A J A' against the one applied column by column, and the violation of
-% points outside K.
+% A J A' against the one applied column by column, the low-rank model of
+% A J A' that preconditions CG against its definition, and the violation
+% of points outside K.
   tuning = solver_tuning();
   layouts = {
     'free and nonnegative',                   struct('f', 2, 'l', 3)
@@ -92,6 +93,48 @@ function t = check_projection(t, name, K, cones, W)
   t = check_count(t, norm(formed - applied, 'fro') <= 1e-12 * max(1, norm(applied, 'fro')), ...
                   sprintf('cones, %s: A J A'' formed is %.3g from A J A'' applied', name, ...
                           norm(formed - applied, 'fro')));
+  t = check_newton_columns(t, name, psd_constraints(cones, At), J, At);
+end
+
+% The preconditioner's c A A' + B B' (CONE_NEWTON_COLUMNS) against sigma
+% A J A' with J's weights replaced as it replaces them: 1 between near
+% eigenvectors, nu where sigma nu is above ratio c, c / sigma elsewhere.
+% Only semidefinite blocks with J on its near side give one.
+function t = check_newton_columns(t, name, cones, J, At)
+  sigma = 7;
+  ratio = 1.5;
+  [B, c] = cone_newton_columns(cones, J, At, sigma, Inf, ratio);
+  kinds = {cones.parts.kind};
+  if ~isequal(kinds, {'semidefinite'}) || any(cellfun(@(j) j.complement, J{1}))
+    t = check_count(t, isempty(B), sprintf('cones, %s: low-rank columns where J gives none', name));
+    return;
+  end
+  model = J;
+  for g = 1:numel(model{1})
+    j = model{1}{g};
+    weights = j.weights;
+    weights(sigma * weights <= ratio * c) = c / sigma;
+    r = size(j.Q1, 2);
+    s = size(j.Q2, 2);
+    model{1}{g} = struct('Q', [j.Q1, j.Q2], 'Omega', [ones(r), weights; weights', c / sigma * ones(s)]);
+  end
+  part = cones.parts(1);
+  expected = zeros(size(At, 2));
+  for i = 1:size(At, 2)
+    h = full(At(:, i));
+    applied = h;
+    for g = 1:numel(part.data.groups)
+      group = part.data.groups(g);
+      Q = model{1}{g}.Q;
+      H = psd_group_matrix(group, h, part.first - 1);
+      applied = psd_group_store(group, applied, Q * (model{1}{g}.Omega .* (Q' * H * Q)) * Q');
+    end
+    expected(:, i) = sigma * (At' * applied);
+  end
+  got = c * (At' * At) + B * B';
+  t = check_count(t, norm(got - expected, 'fro') <= 1e-12 * norm(expected, 'fro'), ...
+                  sprintf('cones, %s: c A A'' + B B'' is %.3g from sigma A J A'' with its weights', name, ...
+                          norm(got - expected, 'fro')));
 end
 
 % A block with one negative eigenvalue, then one with one positive: after a
