@@ -4,7 +4,14 @@ function x = ipm_factor_solve(F, r)
   x = zeros(size(r));
   if strcmp(F.kind, 'cholesky')
     x(F.rows, :) = F.R \ (F.R' \ r(F.rows, :));
-  else
-    x(F.columns, :) = F.U \ (F.L \ r(F.rows, :));
+    return;
   end
+  % The bordered matrix's pivots fall to rounding level where the steps of
+  % free variables grow ill-determined; IPM_SOLVE refines what they give,
+  % and the host's warning about them would only repeat every iteration.
+  quiet = warning('off', 'Octave:nearly-singular-matrix');
+  quiet = [quiet, warning('off', 'Octave:singular-matrix'), warning('off', 'MATLAB:nearlySingularMatrix'), ...
+           warning('off', 'MATLAB:singularMatrix')];
+  restore = onCleanup(@() warning(quiet));
+  x(F.columns, :) = F.U \ (F.L \ r(F.rows, :));
 end

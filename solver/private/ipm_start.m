@@ -38,7 +38,7 @@ function state = ipm_start(problem, opts, started)
   state.tuning = tuning;
   state.scaled = scaled;
   state.cones = cones;
-  state.nu = e' * e;
+  state.nu = max(1, e' * e);
   state.direction = tuning.ipm_direction;
   [state.S, ok, spent] = cone_scaling(cones, x, z, state.direction);
   if ~ok

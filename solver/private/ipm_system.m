@@ -8,10 +8,12 @@ function system = ipm_system(M, Af, tuning)
 % with pivoting (eliminating dx_f through M^-1 instead lost the primal
 % residual wherever M grew ill-conditioned, as on a quadratic assignment
 % problem written with free variables). A matrix singular to working
-% precision (a degenerate problem's last iterations) is factored with M's
-% diagonal shifted, by tuning.schur_shift(1) times its largest entry and a
-% hundred times more until the factor exists; IPM_SOLVE refines the
-% solution against the matrix itself. shifted: whether it took a shift.
+% precision (a degenerate problem's last iterations, free variables that
+% the constraints leave undetermined) is factored with M's diagonal
+% shifted up and the free variables' down, by tuning.schur_shift(1) times
+% M's largest entry and a hundred times more until the factor exists (the
+% bordered matrix is then quasi-definite); IPM_SOLVE refines the solution
+% against the matrix itself. shifted: whether it took a shift.
   free = size(Af, 2);
   K = M;
   if free > 0
@@ -25,14 +27,14 @@ function system = ipm_system(M, Af, tuning)
     largest = 1;
   end
   shift = 0;
-  cones_diagonal = blkdiag(speye(size(M, 1)), sparse(free, free));
+  shifts = blkdiag(speye(size(M, 1)), -speye(free));
   [factor, failed] = factored(K, free > 0);
   while failed
     if shift >= tuning.schur_shift(2) * largest
       error('kxsdp:breakdown', 'kxsdp: the Schur matrix cannot be factored, even with its diagonal shifted.');
     end
     shift = max(100 * shift, tuning.schur_shift(1) * largest);
-    [factor, failed] = factored(K + shift * cones_diagonal, free > 0);
+    [factor, failed] = factored(K + shift * shifts, free > 0);
   end
   system = struct('K', K, 'factor', factor, 'm', size(M, 1), 'shifted', shift > 0);
 end

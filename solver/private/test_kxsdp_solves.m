@@ -67,6 +67,11 @@ function t = test_kxsdp_solves(t)
     t = check_count(t, strcmp(info.status, status) && strcmp(warned, ['kxsdp:' status]) && certified, ...
                     sprintf('kxsdp: case %d ended %s (warning %s), not a certified %s', k, info.status, warned, status));
   end
+  % Free variables alone, one of them left undetermined: the interior-point
+  % method's bordered matrix is singular and factored shifted.
+  free_only = {[1 1], 2, [1; 1], struct('f', 2)};
+  [x, y, info] = kxsdp(free_only{:}, struct('verbose', 0, 'method', 'ipm'));
+  t = check_solution(t, 'ipm: two free variables, one constraint', free_only, x, y, info, 2);
   zero_rows = {sparse(3, 2), zeros(3, 1), [1; 1], struct('l', 2)};
   for method = {'split', 'newton', 'ipm'}
     [x, y, info] = kxsdp(zero_rows{:}, struct('verbose', 0, 'method', method{1}));
