@@ -22,6 +22,7 @@
 #define KX_DSYR2K kx::host_dsyr2k
 #define KX_DTRSV kx::host_dtrsv
 #define KX_DTRSM kx::host_dtrsm
+#define KX_DSYMM kx::host_dsymm
 #else
 
 namespace kx {
@@ -38,6 +39,7 @@ using lapack_int = int64_t;
 #define KX_DSYR2K dsyr2k
 #define KX_DTRSV dtrsv
 #define KX_DTRSM dtrsm
+#define KX_DSYMM dsymm
 #elif defined(KX_HOST_MATLAB)
 #define KX_DSYEVD dsyevd_
 #define KX_DSYEVX dsyevx_
@@ -46,6 +48,7 @@ using lapack_int = int64_t;
 #define KX_DSYR2K dsyr2k_
 #define KX_DTRSV dtrsv_
 #define KX_DTRSM dtrsm_
+#define KX_DSYMM dsymm_
 #else
 // Octave has its own 32-bit LAPACK and BLAS loaded under the same plain
 // names, so the Octave and standalone plug-ins call the private 64-bit
@@ -58,6 +61,7 @@ using lapack_int = int64_t;
 #define KX_DSYR2K kx_dsyr2k64
 #define KX_DTRSV kx_dtrsv64
 #define KX_DTRSM kx_dtrsm64
+#define KX_DSYMM kx_dsymm64
 #endif
 
 // Declared with default visibility: the bridge defines and exports them.
@@ -78,6 +82,12 @@ void KX_DSYEVX(const char *jobz, const char *range, const char *uplo, const int6
 void KX_DGEMM(const char *transa, const char *transb, const int64_t *m, const int64_t *n, const int64_t *k,
               const double *alpha, const double *a, const int64_t *lda, const double *b, const int64_t *ldb,
               const double *beta, double *c, const int64_t *ldc);
+
+// C = alpha A B + beta C (side "L") or alpha B A + beta C (side "R") for the
+// symmetric A whose uplo triangle is read.
+void KX_DSYMM(const char *side, const char *uplo, const int64_t *m, const int64_t *n, const double *alpha,
+              const double *a, const int64_t *lda, const double *b, const int64_t *ldb, const double *beta,
+              double *c, const int64_t *ldc);
 
 // The uplo triangle of the symmetric C = alpha A A' + beta C (trans "N") or
 // alpha A' A + beta C (trans "T").

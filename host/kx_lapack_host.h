@@ -47,6 +47,11 @@ void dgemm_(const char *transa, const char *transb, const kx::lapack_int *m, con
             const double *b, const kx::lapack_int *ldb, const double *beta, double *c,
             const kx::lapack_int *ldc, size_t transa_len, size_t transb_len);
 
+void dsymm_(const char *side, const char *uplo, const kx::lapack_int *m, const kx::lapack_int *n,
+            const double *alpha, const double *a, const kx::lapack_int *lda, const double *b,
+            const kx::lapack_int *ldb, const double *beta, double *c, const kx::lapack_int *ldc,
+            size_t side_len, size_t uplo_len);
+
 void dsyrk_(const char *uplo, const char *trans, const kx::lapack_int *n, const kx::lapack_int *k,
             const double *alpha, const double *a, const kx::lapack_int *lda, const double *beta, double *c,
             const kx::lapack_int *ldc, size_t uplo_len, size_t trans_len);
@@ -136,6 +141,16 @@ inline void host_dgemm(const char *transa, const char *transb, const int64_t *m,
   const lapack_int m_ = narrow(*m), n_ = narrow(*n), k_ = narrow(*k), lda_ = narrow(*lda),
                    ldb_ = narrow(*ldb), ldc_ = narrow(*ldc);
   dgemm_(transa, transb, &m_, &n_, &k_, alpha, a, &lda_, b, &ldb_, beta, c, &ldc_, host_lapack::kOneLetter,
+         host_lapack::kOneLetter);
+}
+
+inline void host_dsymm(const char *side, const char *uplo, const int64_t *m, const int64_t *n,
+                       const double *alpha, const double *a, const int64_t *lda, const double *b,
+                       const int64_t *ldb, const double *beta, double *c, const int64_t *ldc) {
+  using host_lapack::narrow;
+  const lapack_int m_ = narrow(*m), n_ = narrow(*n), lda_ = narrow(*lda), ldb_ = narrow(*ldb),
+                   ldc_ = narrow(*ldc);
+  dsymm_(side, uplo, &m_, &n_, alpha, a, &lda_, b, &ldb_, beta, c, &ldc_, host_lapack::kOneLetter,
          host_lapack::kOneLetter);
 }
 

@@ -14,6 +14,7 @@ namespace kx {
 constexpr char kNoTranspose[] = "N";
 constexpr char kTranspose[] = "T";
 constexpr char kUpper[] = "U";
+constexpr char kLeft[] = "L";
 
 // Ends the call unless the argument is a dense real double matrix.
 inline void require_dense(const mxArray *a, const char *label, const char *what) {

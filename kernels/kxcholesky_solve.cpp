@@ -15,7 +15,6 @@ namespace {
 constexpr const char *kLabel = "kxcholesky_solve";
 enum { IN_R = 0, IN_B, IN_COUNT };
 enum { OUT_X = 0 };
-constexpr char kLeft[] = "L";
 constexpr char kNonUnit[] = "N";
 
 // X (m-by-k, holding B) overwritten with (R'R) \ B, m >= 1.
@@ -27,8 +26,8 @@ void solve(const double *r, int64_t m, int64_t k, double *x) {
     return;
   }
   const double alpha = 1;
-  KX_DTRSM(kLeft, kx::kUpper, kx::kTranspose, kNonUnit, &m, &k, &alpha, r, &m, x, &m);
-  KX_DTRSM(kLeft, kx::kUpper, kx::kNoTranspose, kNonUnit, &m, &k, &alpha, r, &m, x, &m);
+  KX_DTRSM(kx::kLeft, kx::kUpper, kx::kTranspose, kNonUnit, &m, &k, &alpha, r, &m, x, &m);
+  KX_DTRSM(kx::kLeft, kx::kUpper, kx::kNoTranspose, kNonUnit, &m, &k, &alpha, r, &m, x, &m);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ function kx_make(varargin)
 %               environment variable KX_OPENBLAS64 names) and placed beside
 %               them: Octave has its own LAPACK loaded under the same
 %               routine names. An archive that does not define dsyevd_,
-%               dsyevx_, dgemm_, dsyrk_, dsyr2k_, dtrsv_ and dtrsm_ under
-%               these plain names with 64-bit integers is refused. Linux
+%               dsyevx_, dgemm_, dsymm_, dsyrk_, dsyr2k_, dtrsv_ and dtrsm_
+%               under these plain names with 64-bit integers is refused. Linux
 %               only; the default where that library is found.
 %     'host'    the LAPACK Octave itself links (mkoctfile -p LAPACK_LIBS),
 %               at the integer width of Octave's configuration; with 32-bit
@@ -329,7 +329,7 @@ end
 % An archive without the bridge's routines would still give a bridge, whose
 % undefined routines then bind at load time to Octave's own 32-bit LAPACK
 % and BLAS. So a small check, linked from the bridge's source and the
-% archive alone, must build (the archive defines the seven routines and all
+% archive alone, must build (the archive defines the eight routines and all
 % they call) and must find 64-bit integers when it runs.
 function check_archive(root, bridge, openblas)
   program = [tempname() '_kx_lapack64_check'];
@@ -344,8 +344,8 @@ function check_archive(root, bridge, openblas)
   end
   if status ~= 0
     fprintf('%s\n', output);
-    error(['kx_make: %s must define dsyevd_, dsyevx_, dgemm_, dsyrk_, dsyr2k_, dtrsv_ and dtrsm_ under these ' ...
-           'plain names (no suffix such as _64_) with 64-bit integers, and every routine they call, as ' ...
+    error(['kx_make: %s must define dsyevd_, dsyevx_, dgemm_, dsymm_, dsyrk_, dsyr2k_, dtrsv_ and dtrsm_ ' ...
+           'under these plain names (no suffix such as _64_) with 64-bit integers, and every routine they call, as ' ...
            'libopenblas64.a of libopenblas64-pthread-dev does.'], openblas);
   end
 end

@@ -12,7 +12,8 @@ function varargout = kxpsd_jacobian(varargin)
 %
 %   H is symmetric: only its upper triangle, diagonal included, is read, and
 %   JH is exactly symmetric. The work is about 8*N^2*r flops of BLAS
-%   (dgemm, dsyr2k: J[H] = Q1*Mt' + Mt*Q1', one symmetric rank-2r update),
+%   (dsymm, dgemm, dsyr2k: with U = H*Q1, J[H] = Q1*Mt' + Mt*Q1', one
+%   symmetric rank-2r update),
 %   on the threads of the LAPACK the module reaches (in Octave's bridge:
 %   one thread below 2e7 multiply-adds per call, else KX_NUM_THREADS or
 %   the CPUs the load leaves). BLAS sums in its own order, so JH agrees

@@ -1,7 +1,7 @@
 // The private 64-bit LAPACK bridge of the Octave and standalone hosts. It is
 // linked against the static ILP64 OpenBLAS with every symbol of the archive
 // hidden, so the plug-ins reach the 64-bit routines through these entries
-// (two eigensolvers, three level-3 products, two triangular solves) even in
+// (two eigensolvers, four level-3 products, two triangular solves) even in
 // a process that has a 32-bit LAPACK and BLAS loaded globally under the
 // plain names. The entries take the modules' argument lists and add the
 // Fortran hidden string lengths, 1 for each one-letter argument. Each call
@@ -46,6 +46,10 @@ void dsyevx_(const char *jobz, const char *range, const char *uplo, const int64_
 void dgemm_(const char *transa, const char *transb, const int64_t *m, const int64_t *n, const int64_t *k,
             const double *alpha, const double *a, const int64_t *lda, const double *b, const int64_t *ldb,
             const double *beta, double *c, const int64_t *ldc, size_t transa_len, size_t transb_len);
+
+void dsymm_(const char *side, const char *uplo, const int64_t *m, const int64_t *n, const double *alpha,
+            const double *a, const int64_t *lda, const double *b, const int64_t *ldb, const double *beta,
+            double *c, const int64_t *ldc, size_t side_len, size_t uplo_len);
 
 void dsyrk_(const char *uplo, const char *trans, const int64_t *n, const int64_t *k, const double *alpha,
             const double *a, const int64_t *lda, const double *beta, double *c, const int64_t *ldc,
@@ -110,6 +114,14 @@ void kx_dgemm64(const char *transa, const char *transb, const int64_t *m, const 
                 const double *beta, double *c, const int64_t *ldc) {
   kx::set_threads_for_work(double(*m) * double(*n) * double(*k), kx::kThreadedProductWork);
   dgemm_(transa, transb, m, n, k, alpha, a, lda, b, ldb, beta, c, ldc, kOneLetter, kOneLetter);
+}
+
+void kx_dsymm64(const char *side, const char *uplo, const int64_t *m, const int64_t *n, const double *alpha,
+                const double *a, const int64_t *lda, const double *b, const int64_t *ldb, const double *beta,
+                double *c, const int64_t *ldc) {
+  const double order = *side == 'L' ? double(*m) : double(*n);
+  kx::set_threads_for_work(order * order * double(*side == 'L' ? *n : *m), kx::kThreadedProductWork);
+  dsymm_(side, uplo, m, n, alpha, a, lda, b, ldb, beta, c, ldc, kOneLetter, kOneLetter);
 }
 
 void kx_dsyrk64(const char *uplo, const char *trans, const int64_t *n, const int64_t *k, const double *alpha,

@@ -1,7 +1,7 @@
 // The build's check of the archive behind the LAPACK bridge, linked with the
 // bridge's source and that archive and run once before the bridge is built.
-// Linking proves the archive defines dsyevd_, dsyevx_, dgemm_, dsyrk_,
-// dsyr2k_, dtrsv_ and dtrsm_ under these plain names; running proves their
+// Linking proves the archive defines dsyevd_, dsyevx_, dgemm_, dsymm_,
+// dsyrk_, dsyr2k_, dtrsv_ and dtrsm_ under these plain names; running proves their
 // integers are 64-bit.
 // Each eigensolver is handed an illegal argument it reports through INFO: an
 // order below zero (argument 3 of dsyevd) and an index range running

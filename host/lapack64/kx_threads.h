@@ -10,10 +10,10 @@ namespace kx {
 // they save, and the call runs on the caller's thread alone.
 constexpr int64_t kThreadedOrderAll = 500;       // dsyevd, values alone or with vectors
 constexpr int64_t kThreadedOrderSelected = 600;  // dsyevx, by index or by value
-// The level-3 products (dgemm, dsyrk, dsyr2k), and the triangular solves
-// (dtrsv, dtrsm) likewise, by their multiply-adds: from
-// about a 270-cubed product on, where one thread takes 3 ms, the threads'
-// gain outweighs waking them and the choice's own reading of the load.
+// The level-3 products (dgemm, dsymm, dsyrk, dsyr2k), and the triangular
+// solves (dtrsv, dtrsm) likewise, by their multiply-adds: from about a
+// 270-cubed product on, where one thread takes 3 ms, the threads' gain
+// outweighs waking them and the choice's own reading of the load.
 constexpr double kThreadedProductWork = 2e7;
 
 // Sets the thread count of the next OpenBLAS call on a matrix of order n and

@@ -12,6 +12,7 @@
 #define DSYEVD dsyevd_64_
 #define DSYEVX dsyevx_64_
 #define DGEMM dgemm_64_
+#define DSYMM dsymm_64_
 #define DSYRK dsyrk_64_
 #define DSYR2K dsyr2k_64_
 #define DTRSV dtrsv_64_
@@ -20,6 +21,7 @@
 #define DSYEVD dsyevd_
 #define DSYEVX dsyevx_
 #define DGEMM dgemm_
+#define DSYMM dsymm_
 #define DSYRK dsyrk_
 #define DSYR2K dsyr2k_
 #define DTRSV dtrsv_
@@ -44,6 +46,10 @@ void DSYEVX(const char *, const char *, const char *, const int32_t *, double *,
 void DGEMM(const char *, const char *, const int32_t *, const int32_t *, const int32_t *, const double *,
            const double *, const int32_t *, const double *, const int32_t *, const double *, double *,
            const int32_t *, size_t, size_t) {}
+
+void DSYMM(const char *, const char *, const int32_t *, const int32_t *, const double *, const double *,
+           const int32_t *, const double *, const int32_t *, const double *, double *, const int32_t *,
+           size_t, size_t) {}
 
 void DSYRK(const char *, const char *, const int32_t *, const int32_t *, const double *, const double *,
            const int32_t *, const double *, double *, const int32_t *, size_t, size_t) {}

@@ -8,7 +8,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-rule='must define dsyevd_, dsyevx_, dgemm_, dsyrk_, dsyr2k_, dtrsv_ and dtrsm_ under these plain names'
+rule='must define dsyevd_, dsyevx_, dgemm_, dsymm_, dsyrk_, dsyr2k_, dtrsv_ and dtrsm_ under these plain names'
 failed=0
 
 expect_refusal() {  # what, log file; the command's status is in $status
