@@ -16,7 +16,8 @@ function [V, spent] = psd_newton_block(J, block)
   near = any(J.Q1(rows, :), 1);
   far = any(J.Q2(rows, :), 1);
   Q1 = J.Q1(rows, near);
-  M = block.stacked * Q1;
+  % full: a block of order 1 makes Q1 a scalar, and the product sparse.
+  M = full(block.stacked * Q1);
   started = tic;
   V = kxpsd_jacobian_gram(M, Q1, J.Q2(rows, far), J.weights(near, far));
   spent = instruments_record('kxpsd_jacobian_gram', toc(started));

@@ -13,6 +13,7 @@ function t = test_kxsdp_cones(t)
     'second-order',                           struct('q', [1 3 5])
     'one semidefinite block',                 struct('s', 6)
     'small blocks in one group, a large one', struct('s', [1 3 2 24])
+    'blocks of order 1 and 2',                struct('s', [1 1 2])
     'every kind',                             struct('f', 1, 'l', 2, 'q', [3 2], 's', [2 3])
   };
   for k = 1:size(layouts, 1)
