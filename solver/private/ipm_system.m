@@ -39,8 +39,8 @@ function system = ipm_system(M, Af, tuning)
   system = struct('K', K, 'factor', factor, 'm', size(M, 1), 'shifted', shift > 0);
 end
 
-% A Cholesky factor R'R = K(order, order), or an LU factor of the
-% bordered matrix: L U = K(order, order) densely, P K Q = L U sparse.
+% A Cholesky factor R'R = K(rows, rows), or an LU factor of the bordered
+% matrix L U = K(rows, columns) (P K Q = L U, when sparse, gives them).
 function [F, failed] = factored(K, bordered)
   F = struct('kind', '', 'R', [], 'L', [], 'U', [], 'rows', [], 'columns', []);
   if ~bordered
