@@ -1,6 +1,6 @@
 % KX_DEMO  The kx modules solving problems with known answers (theta_admm,
 % a projection onto second-order cones, the conic solver kxsdp), then one small
-% call of each of the twelve modules. `make demo` runs it in octave-cli; it
+% call of each module. `make demo` runs it in octave-cli; it
 % ends with an error when a result is off.
 fprintf('kx demo\n\n');
 demo_start = tic;
@@ -16,12 +16,17 @@ sdp = kxsdp_demo();
 [inner_sigma, inner_low, inner_high] = kxnewton_inner_penalty_adapt(1, 0, 0, 5, 1, 2.01, 1);
 [nbal_split, split_scale1, split_scale2] = kxsplit_balance(1, 21, 0.04, -0.19, 3, 3, 3, 3, 3, 3);
 [sigma, up, down] = kxsplit_penalty_adapt(1, 1, 0, 3, 0.5, 1, []);
+[~, blas_available] = kxblas_threads();
 tour = {
   'kxfrobenius([3 4])',                                        kxfrobenius([3 4]),                             5
   'kxspectral([2 1; 1 2])',                                    kxspectral([2 1; 1 2])',                        [1 3]
   'kxspectral_range(diag(1:4), 2, 3, range 3): w(1:m)',        w_range(1:m)',                                  [2 3]
   'kxlorentz(3, [1; 3; 4])',                                   kxlorentz(3, [1; 3; 4])',                       [3 1.8 2.4]
   'kxtrisubst(sparse([2 1; 0 4]), [2; 9])',                    kxtrisubst(sparse([2 1; 0 4]), [2; 9])',        [1 2]
+  'kxpsd_jacobian([1 2; 2 3], [1; 0], [0; 1], 0.5, 0)',       reshape(kxpsd_jacobian([1 2; 2 3], [1; 0], [0; 1], 0.5, 0), 1, []), [1 1 1 0]
+  'kxpsd_jacobian_gram([1; 2], [1; 0], [0; 1], 0.5)',          kxpsd_jacobian_gram([1; 2], [1; 0], [0; 1], 0.5), 5
+  'kxcholesky_solve([2 1; 0 1], [6; 4])',                      kxcholesky_solve([2 1; 0 1], [6; 4])',          [1 1]
+  'kxblas_threads: the threads the load leaves >= 1',          blas_available >= 1,                            1
   'kxnewton_balance(5, 203, 0.1, 0.2, 10, 1, 2, 0.5, 2, 3)',   [nbal_newton newton_scale1 newton_scale2],      [6 10 2]
   'kxnewton_split_penalty_adapt(10, 0, 0, 1, 0.5, 12, [], 2)', [split_sigma split_up split_down],              [2 1 0]
   'kxnewton_split_penalty_restart(1, 10)',                     kxnewton_split_penalty_restart(1, 10),          0.2
