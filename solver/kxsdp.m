@@ -22,15 +22,17 @@ function [x, y, info] = kxsdp(varargin)
 %   returns, and reports info.objective in the file's sign convention.
 %
 %   Methods (opts.method):
-%   'auto'    (the default) splitting iterations while they converge
-%             steadily, then, once they stall, semismooth Newton steps on
-%             an augmented Lagrangian: the first finish the easy problems
-%             cheaply, the second the ill-conditioned ones
+%   'auto'    (the default) 'ipm' where its m-by-m Schur matrix fits in
+%             memory and about 25 of its iterations are predicted to take
+%             at most a minute (from the data's sizes and pattern, before
+%             the solve), else 'newton'; info.method says which ran
 %   'split'   an alternating-direction method on the dual alone: many
 %             cheap iterations, each one projection onto K and one solve
 %             with A A'; for very large m, where little accuracy is asked
-%   'newton'  as 'auto', but the splitting iterations are only a warm
-%             start, handed over early (their errors below 1e-3)
+%   'newton'  splitting iterations as a warm start, handed over early
+%             (their errors below 1e-3) to semismooth Newton steps on an
+%             augmented Lagrangian: the first finish the easy problems
+%             cheaply, the second the ill-conditioned ones
 %   'ipm'     a primal-dual interior-point method (infeasible start,
 %             Mehrotra's predictor-corrector): 10 to 40 iterations, each
 %             one factor of an m-by-m Schur matrix; for the small and
@@ -133,6 +135,9 @@ function [x, y, info] = kxsdp(varargin)
   [problem, opts] = problem_arguments(varargin{:});
   [restore_threads, blas_threads] = blas_threads_set(); %#ok<ASGLU> the caller's count back at the end
   started = tic;
+  if strcmp(opts.method, 'auto')
+    opts.method = method_choose(problem, solver_tuning());
+  end
   if strcmp(opts.method, 'split')
     [x, y, info] = family_split(problem, opts, started);
   elseif strcmp(opts.method, 'ipm')

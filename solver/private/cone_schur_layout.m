@@ -6,8 +6,9 @@ function cones = cone_schur_layout(cones, At, direction, tuning)
 % for the scaling DIRECTION: 'hkm' or 'nt', whose kernel costs half),
 % and whether M is kept sparse (schur_sparse). Each cone couples the
 % constraints that reach it (its part's schur_incidence): M's pattern is
-% the union of their squares. It is kept sparse when that union holds at
-% most tuning.schur_sparse_share of M's entries (many small blocks, as in
+% the union of their squares (schur_incidence: a row per cone, a column
+% per constraint). It is kept sparse when that union holds at most
+% tuning.schur_sparse_share of M's entries (many small blocks, as in
 % truss problems), else dense; the sum of the squares bounds the union
 % from above and is tried first.
   cones = psd_constraints(cones, At);
@@ -21,6 +22,7 @@ function cones = cone_schur_layout(cones, At, direction, tuning)
     end
     incidence = [incidence; part.ops.schur_incidence(cones.parts(k), At)];
   end
+  cones.schur_incidence = incidence;
   limit = tuning.schur_sparse_share * m ^ 2;
   bound = full(sum(sum(incidence, 2) .^ 2));
   cones.schur_sparse = bound <= limit || (bound <= m ^ 2 && nnz(double(incidence') * double(incidence)) <= limit);

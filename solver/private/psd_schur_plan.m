@@ -29,10 +29,12 @@ function blocks = psd_schur_plan(touch, gathers, tuning)
 % columns b of the block and kernel_entries, s-by-numel(kernel), diagonal
 % entries halved (the kernel's terms count them twice); and how many
 % constraints (batch) or support columns (chunk) to take at once within
-% tuning.schur_batch doubles of work space.
+% tuning.schur_batch doubles of work space; and flops, the cost of the
+% chosen ways together, which predicts a Schur matrix's forming before a
+% solve (METHOD_CHOOSE).
   blocks = struct('order', {}, 'columns', {}, 'entries', {}, 'dense', {}, 'lowrank', {}, 'rows', {}, ...
                   'reached', {}, 'kernel', {}, 'support_a', {}, 'support_b', {}, 'kernel_entries', {}, 'batch', {}, ...
-                  'chunk', {});
+                  'chunk', {}, 'flops', {});
   flops_gather = tuning.schur_gather_flops;
   flops_sparse = tuning.schur_sparse_flops;
   for k = 1:numel(touch)
@@ -66,14 +68,15 @@ function blocks = psd_schur_plan(touch, gathers, tuning)
     support = cumsum(accumarray(entered, 1, [t, 1]));
     kernel_nnz = cumsum(accumarray(rank(constraint(lower)), 1, [t, 1]));
     kernel_cost = [0; flops_gather * gathers * support .^ 2 + flops_sparse * kernel_nnz .* (support + (1:t)')];
-    [~, best] = min(kernel_cost + [flipud(cumsum(flipud(other_cost(sorted)))); 0]);
+    [flops, best] = min(kernel_cost + [flipud(cumsum(flipud(other_cost(sorted)))); 0]);
     in_kernel = false(t, 1);
     in_kernel(sorted(1:best - 1)) = true;
 
     block = struct('order', n, 'columns', touch(k).columns, 'entries', entries, ...
                    'dense', row(find(~in_kernel & ~lowrank)), 'lowrank', row(find(~in_kernel & lowrank)), ...
                    'rows', [], 'reached', [], 'kernel', row(find(in_kernel)), 'support_a', [], 'support_b', [], ...
-                   'kernel_entries', [], 'batch', max(1, floor(tuning.schur_batch / n ^ 2)), 'chunk', 1);
+                   'kernel_entries', [], 'batch', max(1, floor(tuning.schur_batch / n ^ 2)), 'chunk', 1, ...
+                   'flops', flops);
     rows_of = mat2cell(mod(reached - 1, n) + 1, reach, 1);
     block.rows = reshape(rows_of(block.lowrank), 1, []);
     block.reached = cell(1, numel(block.lowrank));

@@ -124,6 +124,19 @@ function tuning = solver_tuning()
 %                       alone
 %   schur_batch         doubles of work space the forming of a block's part   4e6
 %                       of the Schur matrix takes at once
+%
+% Method choice of 'auto' (METHOD_CHOOSE)
+%   auto_ipm_seconds    'ipm' where its predicted time is at most this many   60
+%                       seconds (and M fits), else 'newton'
+%   auto_ipm_iterations iterations the prediction counts                     25
+%   auto_flop_seconds   seconds a predicted flop takes (one thread; the       1e-10
+%                       forming's flops are PSD_SCHUR_PLAN's)
+%   auto_block_flops    flops of a semidefinite block of order n in one       30
+%                       iteration, in units of n^3
+%   auto_memory_share   share of the physical memory M and its factor may     0.5
+%                       take
+%   auto_memory_fallback  bytes they may take where the host does not tell    2^31
+%                       its memory
   tuning = struct( ...
       'scaling_rounds', 8, 'normal_shift', 1e-12, 'normal_dense_share', 0.5, ...
       'small_order', 20, 'batch_order', 100, 'partial_share', 1 / 20, ...
@@ -140,5 +153,7 @@ function tuning = solver_tuning()
       'ipm_stall_window', 10, ...
       'ipm_certificate_near', 100, 'refinement', 3, 'schur_shift', [1e-14, 1], 'schur_sparse_share', 0.1, ...
       'schur_gather_flops', 200, 'schur_sparse_flops', 13, 'schur_entry_flops', 170, ...
-      'schur_call_flops', 3e5, 'schur_batch', 4e6);
+      'schur_call_flops', 3e5, 'schur_batch', 4e6, ...
+      'auto_ipm_seconds', 60, 'auto_ipm_iterations', 25, 'auto_flop_seconds', 1e-10, 'auto_block_flops', 30, ...
+      'auto_memory_share', 0.5, 'auto_memory_fallback', 2 ^ 31);
 end

@@ -42,15 +42,15 @@ function t = test_kxsdp_solves(t)
   % Rows of A that are all zero constrain no x: with b ~= 0 the problem is
   % infeasible, y along b the certificate.
   infeasible = {
-    'primal_infeasible', 'auto',  [1 1],       -1,         [1; 1],     struct('l', 2)
-    'dual_infeasible',   'auto',  [1 -1],       0,         [-1; 0],    struct('l', 2)
-    'dual_infeasible',   'auto',  [0 1 0],      1,         [-1; 0; 0], struct('q', 3)
-    'primal_infeasible', 'auto',  sparse(3, 2), [1; 1; 1], [1; 1],     struct('l', 2)
-    'primal_infeasible', 'split', sparse(3, 2), [1; 1; 1], [1; 1],     struct('l', 2)
-    'primal_infeasible', 'split', [1 2; 0 0],   [2; 1],    [1; 1],     struct('l', 2)
-    'primal_infeasible', 'ipm',   [1 1],       -1,         [1; 1],     struct('l', 2)
-    'dual_infeasible',   'ipm',   [1 -1],       0,         [-1; 0],    struct('l', 2)
-    'dual_infeasible',   'ipm',   [0 1 0],      1,         [-1; 0; 0], struct('q', 3)
+    'primal_infeasible', 'newton', [1 1],       -1,         [1; 1],     struct('l', 2)
+    'dual_infeasible',   'newton', [1 -1],       0,         [-1; 0],    struct('l', 2)
+    'dual_infeasible',   'newton', [0 1 0],      1,         [-1; 0; 0], struct('q', 3)
+    'primal_infeasible', 'newton', sparse(3, 2), [1; 1; 1], [1; 1],     struct('l', 2)
+    'primal_infeasible', 'split',  sparse(3, 2), [1; 1; 1], [1; 1],     struct('l', 2)
+    'primal_infeasible', 'split',  [1 2; 0 0],   [2; 1],    [1; 1],     struct('l', 2)
+    'primal_infeasible', 'ipm',    [1 1],       -1,         [1; 1],     struct('l', 2)
+    'dual_infeasible',   'ipm',    [1 -1],       0,         [-1; 0],    struct('l', 2)
+    'dual_infeasible',   'ipm',    [0 1 0],      1,         [-1; 0; 0], struct('q', 3)
   };
   for k = 1:size(infeasible, 1)
     [status, method, A, b, c, K] = infeasible{k, :};
@@ -79,7 +79,7 @@ function t = test_kxsdp_solves(t)
   end
 
   lastwarn('');
-  evalc('[x, y, info] = kxsdp(A, b, c, K, struct(''verbose'', 0, ''max_iter'', 3));');
+  evalc('[x, y, info] = kxsdp(A, b, c, K, struct(''verbose'', 0, ''method'', ''newton'', ''max_iter'', 3));');
   [~, warned] = lastwarn();
   t = check_count(t, strcmp(info.status, 'max_iter') && strcmp(warned, 'kxsdp:max_iter'), ...
                   sprintf('kxsdp: a solve stopped by max_iter ended %s with warning %s', info.status, warned));

@@ -1,0 +1,61 @@
+function t = test_kxsdp_choose(t)
+% The family 'auto' runs (METHOD_CHOOSE) on hand-made layouts: a small
+% problem goes to 'ipm'; one whose Schur matrix exceeds the memory bound,
+% or whose predicted time exceeds the limit, to 'newton'; a sparse Schur
+% matrix is predicted from its factor's pattern, not as a dense one; free
+% variables border M and take an LU factor. And a whole solve under 'auto'
+% says in info.method which family ran.
+  tuning = solver_tuning();
+  blocks = 300;
+  traces = kron(speye(blocks), reshape(eye(2), 1, []));
+  lp = problem_form([1 2], 2, [1; 1], struct('l', 2), tuning);
+  theta = problem_form(theta_rows(12), [1; zeros(12, 1)], -ones(144, 1), struct('s', 12), tuning);
+  diagonal = problem_form(traces, ones(blocks, 1), ones(4 * blocks, 1), struct('s', 2 * ones(1, blocks)), tuning);
+  bordered = problem_form([1 1 2], 2, [0; 1; 1], struct('f', 1, 'l', 2), tuning);
+  slow = tuning;
+  slow.auto_ipm_seconds = 0;
+  cases = {
+    % what                                problem   tuning  memory  method
+    'a small LP',                         lp,       tuning, Inf,    'ipm'
+    'a theta program',                    theta,    tuning, Inf,    'ipm'
+    'a theta program, M beyond memory',   theta,    tuning, 1e3,    'newton'
+    'a theta program, beyond the time',   theta,    slow,   Inf,    'newton'
+    '300 blocks of order 2',              diagonal, tuning, Inf,    'ipm'
+  };
+  for k = 1:size(cases, 1)
+    [what, problem, given, memory, expected] = cases{k, :};
+    [method, prediction] = method_choose(problem, given, memory);
+    t = check_count(t, strcmp(method, expected), sprintf('auto: %s (%.3g bytes, %.3g s predicted) chose %s, not %s', ...
+                                                        what, prediction.bytes, prediction.seconds, method, expected));
+  end
+
+  % Three hundred constraints, each on its own block: M is diagonal, its
+  % factor too.
+  [~, prediction] = method_choose(diagonal, tuning, Inf);
+  t = check_count(t, prediction.bytes == 8 * 2 * blocks && prediction.flops.factor == blocks, ...
+                  sprintf('auto: a diagonal Schur matrix of order %d predicted at %g bytes and %g flops', blocks, ...
+                          prediction.bytes, prediction.flops.factor));
+  [~, prediction] = method_choose(bordered, tuning, Inf);
+  t = check_count(t, prediction.bytes == 16 * 2 ^ 2 && prediction.flops.factor == 2 * 2 ^ 3 / 3, ...
+                  sprintf('auto: a free variable beside one constraint predicted at %g bytes and %g flops', ...
+                          prediction.bytes, prediction.flops.factor));
+  % The memory bound read from the host is positive and finite.
+  [~, prediction] = method_choose(lp, tuning);
+  t = check_count(t, prediction.memory > 0 && isfinite(prediction.memory), ...
+                  sprintf('auto: a memory bound of %g bytes', prediction.memory));
+
+  [~, ~, info] = kxsdp([1 2], 2, [1; 1], struct('l', 2), struct('verbose', 0));
+  t = check_count(t, strcmp(info.method, 'ipm'), sprintf('auto: a small LP ran %s, not ipm', info.method));
+end
+
+% The constraints of the Lovasz theta program of a cycle of order n:
+% trace(X) = 1 and X_ij = 0 on its edges, as rows of A.
+function A = theta_rows(n)
+  edges = [1:n; [2:n, 1]]';
+  A = sparse(1 + numel(edges(:, 1)), n * n);
+  A(1, :) = reshape(eye(n), 1, []);
+  for e = 1:size(edges, 1)
+    [i, j] = deal(edges(e, 1), edges(e, 2));
+    A(1 + e, [(j - 1) * n + i, (i - 1) * n + j]) = 1;
+  end
+end
