@@ -7,12 +7,13 @@ function [cells, names] = sdp_kxsdp_row(instance, results, variants, extras, tol
 %   EXTRAS    the suffixes of the runs of each variant with rules held
 %             (SDP_KXSDP_VARIANT): results.<variant><suffix>
 %   TOL       the tolerance of the recomputed errors (SDP_VERDICT)
-% Per run: iterations and time under the penalty and balancing rules, the
-% same with sigma held fixed and with single rules held (what the rules
-% buy; not for kxsdp_ipm, which runs none), for the Newton-type methods
-% their Newton steps, those whose
-% direction a Cholesky factor gave, and the conjugate-gradient steps of
-% the others ("split only" when the solve never handed over), the share of
+% Per run: for kxsdp the family 'auto' ran (info.method: ipm, split or
+% split+newton); iterations and time under the penalty and balancing
+% rules, the same with sigma held fixed and with single rules held (what
+% the rules buy; not for kxsdp_ipm, which runs none); for the Newton-type
+% methods their Newton steps, those whose direction a Cholesky factor
+% gave, and the conjugate-gradient steps of the others ("split only" when
+% the solve never handed over, "-" where 'auto' ran ipm); the share of
 % the time in the modules and the eigen calls (full / partial).
   names = {'instance', 'set'};
   cells = {instance.name, sdp_set_name(instance.kind)};
@@ -20,6 +21,10 @@ function [cells, names] = sdp_kxsdp_row(instance, results, variants, extras, tol
     variant = variants{k};
     r = results.(variant);
     method = sdp_kxsdp_variant(variant);
+    if strcmp(method, 'auto')
+      names{end + 1} = [variant ' ran'];
+      cells{end + 1} = method_text(r);
+    end
     names{end + 1} = [variant ' iterations'];
     cells{end + 1} = iterations_text(r, tol);
     held_runs = extras;
@@ -57,9 +62,16 @@ function text = iterations_text(r, tol)
   end
 end
 
+function text = method_text(r)
+  text = '-';
+  if strcmp(r.outcome, 'ok')
+    text = r.method;
+  end
+end
+
 function text = newton_text(r)
   text = '-';
-  if ~strcmp(r.outcome, 'ok')
+  if ~strcmp(r.outcome, 'ok') || strcmp(r.method, 'ipm')
     return;
   end
   text = 'split only';

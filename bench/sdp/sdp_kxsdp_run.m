@@ -10,8 +10,9 @@ function sdp_kxsdp_run(result_file, problem_file, opts)
 %   solve_time   kxsdp's own time; modules: the part of it in the modules,
 %                module_<name> each module's
 %   eig_full, eig_partial   calls of kxspectral and kxspectral_range
-%   method       what ran ('split' or 'split+newton'); phase_<name> each
-%                count of info.phases (split, outer, newton, cg, alm_phases)
+%   method       what ran ('split', 'split+newton' or 'ipm'); phase_<name>
+%                each count of info.phases (split, outer, newton, cg,
+%                alm_phases; ipm, sparse, shifted, backtracks)
 %   errors, certificate   SDP_CHECK's, from the x and y kxsdp returned (in
 %                kxsdp's convention, whatever the file's), after the time
 %                is taken; check 'done'
