@@ -10,7 +10,9 @@ function cones = cone_schur_layout(cones, At, direction, tuning)
 % per constraint). It is kept sparse when that union holds at most
 % tuning.schur_sparse_share of M's entries (many small blocks, as in
 % truss problems), else dense; the sum of the squares bounds the union
-% from above and is tried first.
+% from above and the largest square from below, and both are tried before
+% the union is formed (one block that every constraint reaches would make
+% it all of M).
   cones = psd_constraints(cones, At);
   m = size(At, 2);
   incidence = sparse(0, m);
@@ -24,6 +26,8 @@ function cones = cone_schur_layout(cones, At, direction, tuning)
   end
   cones.schur_incidence = incidence;
   limit = tuning.schur_sparse_share * m ^ 2;
-  bound = full(sum(sum(incidence, 2) .^ 2));
-  cones.schur_sparse = bound <= limit || (bound <= m ^ 2 && nnz(double(incidence') * double(incidence)) <= limit);
+  squares = full(sum(incidence, 2)) .^ 2;
+  cones.schur_sparse = sum(squares) <= limit || ...
+                       (max([0; squares]) <= limit && sum(squares) <= m ^ 2 && ...
+                        nnz(double(incidence') * double(incidence)) <= limit);
 end
