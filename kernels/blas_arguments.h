@@ -1,8 +1,10 @@
 // What the modules that call BLAS share: the one-letter settings they pass,
-// the check of a dense matrix argument, and their arithmetic on sizes.
+// the check of a dense matrix argument, their arithmetic on sizes, and the
+// mirroring of a symmetric result BLAS wrote one triangle of.
 // Header-only, compiled into each of them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -30,5 +32,16 @@ inline int64_t size_product(int64_t a, int64_t b) { return b != 0 && a > INT64_M
 // A leading dimension BLAS accepts for a matrix of `rows` rows: at least 1,
 // also when the matrix is empty.
 inline int64_t leading(int64_t rows) { return rows > 0 ? rows : 1; }
+
+// Copies the strict upper triangle of the n-by-n matrix c onto its lower
+// triangle: BLAS's symmetric updates write one triangle. Tile by tile, so
+// that the rows read stay in cache while the columns are written.
+inline void mirror_upper(double *c, size_t n) {
+  constexpr size_t kTile = 32;
+  for (size_t j0 = 0; j0 < n; j0 += kTile)
+    for (size_t i0 = j0; i0 < n; i0 += kTile)
+      for (size_t j = j0; j < j0 + kTile && j < n; ++j)
+        for (size_t i = i0 > j ? i0 : j + 1; i < i0 + kTile && i < n; ++i) c[j * n + i] = c[i * n + j];
+}
 
 }  // namespace kx

@@ -48,15 +48,4 @@ inline JacobianSides jacobian_sides(const mxArray *q1, const mxArray *q2, const 
           static_cast<int64_t>(mxGetN(q2))};
 }
 
-// Copies the strict upper triangle of the n-by-n matrix c onto its lower
-// triangle: BLAS's symmetric updates write one triangle. Tile by tile, so
-// that the rows read stay in cache while the columns are written.
-inline void mirror_upper(double *c, size_t n) {
-  constexpr size_t kTile = 32;
-  for (size_t j0 = 0; j0 < n; j0 += kTile)
-    for (size_t i0 = j0; i0 < n; i0 += kTile)
-      for (size_t j = j0; j < j0 + kTile && j < n; ++j)
-        for (size_t i = i0 > j ? i0 : j + 1; i < i0 + kTile && i < n; ++i) c[j * n + i] = c[i * n + j];
-}
-
 }  // namespace kx

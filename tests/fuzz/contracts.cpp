@@ -99,6 +99,12 @@ std::string cholesky_solve(int, const std::vector<const mxArray *> &in, const kx
   return slot_fault(r, 0, mxGetM(in[1]), mxGetN(in[1]));
 }
 
+// V: t-by-t for A's t columns.
+std::string schur_block(int, const std::vector<const mxArray *> &in, const kxhost::CallResult &r) {
+  if (in.empty()) return any_shape(r);
+  return slot_fault(r, 0, mxGetN(in[0]), mxGetN(in[0]));
+}
+
 const Contract kContracts[] = {
     {"kxfrobenius", "kxfrobenius", scalars},
     {"kxspectral", "kxspectral", spectral},
@@ -108,6 +114,7 @@ const Contract kContracts[] = {
     {"kxpsd_jacobian", "kxpsd_jacobian", psd_jacobian},
     {"kxpsd_jacobian_gram", "kxpsd_jacobian_gram", psd_jacobian_gram},
     {"kxcholesky_solve", "kxcholesky_solve", cholesky_solve},
+    {"kxschur_block", "kxschur_block", schur_block},
     {"kxblas_threads", "kxblas_threads", scalars},
     {"kxnewton_balance", "kxbalance", scalars},
     {"kxnewton_split_penalty_adapt", "kxpenalty_adapt", scalars},

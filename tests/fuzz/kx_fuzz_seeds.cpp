@@ -233,6 +233,20 @@ void cholesky_solve() {
   add(m, Encoder(1, 2).dense(2, 2, r).dense(3, 1, {4, 5, 6}));
 }
 
+void schur_block() {
+  const char *m = "kxschur_block";
+  const std::vector<double> p = {2, 1, 1, 3}, q = {1, 0, 0, 2}, a = {1, 0, 0, 1, 0, 1, 1, 0};
+  add(m, Encoder(1, 3).sparse(4, 2, a).dense(2, 2, p).dense(2, 2, q));
+  add(m, Encoder(1, 2).sparse(4, 2, a).dense(2, 2, p));
+  for (double flag : {0.0, 1.0, kNaN})
+    add(m, Encoder(1, 4).sparse(4, 2, a).dense(2, 2, p).dense(0, 0, {}).dense(2, 1, {flag, 0}));
+  add(m, Encoder(1, 3).sparse(4, 2, a).dense(2, 2, {kNaN, kInf, 1, 0}).dense(2, 2, q));
+  add(m, Encoder(1, 3).sparse(0, 2, {}).dense(0, 0, {}).dense(0, 0, {}));
+  add(m, Encoder(1, 3).sparse(4, 0, {}).dense(2, 2, p).dense(2, 2, q));
+  add(m, Encoder(1, 3).sparse(9, 1, {1, 0, 0, 0, 1, 0, 0, 0, 1}).dense(2, 2, p).dense(2, 2, q));
+  add(m, Encoder(1, 3).dense(4, 1, {1, 0, 0, 1}).dense(2, 2, p).dense(2, 2, q));
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -248,6 +262,7 @@ int main(int argc, char **argv) {
   psd_jacobian();
   psd_jacobian_gram();
   cholesky_solve();
+  schur_block();
   balance("kxnewton_balance");
   balance("kxsplit_balance");
   penalty_adapt("kxnewton_split_penalty_adapt", true);

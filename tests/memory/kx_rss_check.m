@@ -54,6 +54,9 @@ function failed = kx_rss_check(plugin_dir, calls)
     'kxcholesky_solve', 1, {chol(A * A + eye(6)), full([b(1:6), b(7:12)])}
     'kxcholesky_solve', 1, {chol(A * A + eye(6)), full(b(1:6))}
     'kxcholesky_solve', 1, {chol(A * A + eye(6)), b(1:6)}
+    'kxschur_block', 1, {sparse([A(:), A(:) .* (A(:) > 30)]), A, A + eye(6)}
+    'kxschur_block', 1, {sparse([A(:), A(:) .* (A(:) > 30)]), A, [], [1 0]}
+    'kxschur_block', 1, {sparse([A(:), A(:)]), A, eye(5)}
     'kxblas_threads', 2, {}
     'kxblas_threads', 1, {blas_threads}
     'kxblas_threads', 1, {0}

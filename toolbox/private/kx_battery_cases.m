@@ -114,6 +114,17 @@ function batteries = kx_battery_cases()
       1, {[2 1; 0 3], [4; 6; 1]}, 'error'
       1, {ones(2, 3), [4; 6]}, 'error'
     })
+    battery('kxschur_block', 'kxschur_block', 1, false, {sparse([1 0; 0 1; 1 0; 0 0]), A, A}, @schur_shape, {
+      1, {sparse(4, 0), A, A}, {zeros(0)}
+      1, {sparse(0, 3), zeros(0), []}, {zeros(3)}
+      1, {sparse(4, 2), A}, {zeros(2)}
+      1, {sparse(2^40, 2), A, A}, 'error'
+      1, {sparse([1; 0; 0; 1]), NaN(2), A}, 'any'
+      1, {sparse([1; 0; 0; 1]), A, A, NaN}, 'any'
+      1, {sparse([1; 0; 0; 1]), A, A, [1 0]}, 'error'
+      1, {[1; 0; 0; 1], A, A}, 'error'
+      1, {sparse([1; 0; 0; 1]), A, ones(2, 3)}, 'error'
+    })
     % Of the calls with a count only kxblas_threads(1) sets one (the host
     % BLAS's, which kx_selftest puts back); these are refused.
     battery('kxblas_threads', 'kxblas_threads', 2, false, {}, @scalars, {
@@ -251,6 +262,10 @@ end
 function ok = gram_shape(out, args)
   t = size(args{1}, 1) / size(args{2}, 1);
   ok = real_double(out{1}, t, t);
+end
+
+function ok = schur_shape(out, args)
+  ok = real_double(out{1}, size(args{1}, 2), size(args{1}, 2));
 end
 
 function ok = solve_shape(out, args)

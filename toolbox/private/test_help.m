@@ -11,6 +11,8 @@ function t = test_help(t)
     'kxpsd_jacobian',   {'JH = kxpsd_jacobian(H, Q1, Q2, W, far)'}
     'kxpsd_jacobian_gram', {'V = kxpsd_jacobian_gram(M, Q1, Q2, W)'}
     'kxcholesky_solve', {'X = kxcholesky_solve(R, B)'}
+    'kxschur_block',    {'V = kxschur_block(A, P, Q)', 'V = kxschur_block(A, P)', 'V = kxschur_block(A, P, [])', ...
+                         'V = kxschur_block(A, P, Q, formed)'}
     'kxblas_threads',   {'[current, available] = kxblas_threads', '[previous, available] = kxblas_threads(threads)'}
     'kxnewton_balance', {'[nbal, scale1, scale2] = kxnewton_balance(nbal, iter, acc1, acc2, X5, X6, X7, X8, X9, X10)'}
     'kxnewton_split_penalty_adapt', {['[sigma, raise_votes, lower_votes] = kxnewton_split_penalty_adapt(sigma, ' ...
