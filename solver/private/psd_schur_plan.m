@@ -24,25 +24,21 @@ function blocks = psd_schur_plan(touch, gathers, tuning)
 % problem); each other constraint takes the cheaper of the other two (a
 % constraint that fills its block, as the all-ones constraint of a gpp
 % problem, the dense product). Each block gets its order, columns and
-% entries; dense, lowrank and kernel (indices into its columns); for
-% lowrank the rows R of each; for the kernel its support as rows a and
-% columns b of the block and kernel_entries, s-by-numel(kernel), diagonal
-% entries halved (the kernel's terms count them twice); and how many
-% constraints (batch) or support columns (chunk) to take at once within
-% tuning.schur_batch doubles of work space; and flops, the cost of the
-% chosen ways together, which predicts a Schur matrix's forming before a
-% solve (METHOD_CHOOSE).
-  blocks = struct('order', {}, 'columns', {}, 'entries', {}, 'dense', {}, 'lowrank', {}, 'rows', {}, ...
-                  'reached', {}, 'kernel', {}, 'support_a', {}, 'support_b', {}, 'kernel_entries', {}, 'batch', {}, ...
-                  'chunk', {}, 'flops', {});
+% entries; dense, lowrank and kernel (indices into its columns), which
+% kxschur_block follows (forming H_i = Q A_i P over the columns A_i
+% reaches for dense and lowrank, summing over pairs of entries for the
+% kernel); and flops, the cost of the chosen ways together, which
+% predicts a Schur matrix's forming before a solve (METHOD_CHOOSE).
+  blocks = struct('order', {}, 'columns', {}, 'entries', {}, 'dense', {}, 'lowrank', {}, 'kernel', {}, ...
+                  'flops', {});
   flops_gather = tuning.schur_gather_flops;
   flops_sparse = tuning.schur_sparse_flops;
   for k = 1:numel(touch)
     n = touch(k).order;
     entries = touch(k).entries;
     t = numel(touch(k).columns);
-    [position, constraint, value] = find(entries);
-    [position, constraint, value] = deal(position(:), constraint(:), value(:));
+    [position, constraint] = find(entries);
+    [position, constraint] = deal(position(:), constraint(:));
     a = mod(position - 1, n) + 1;
     b = (position - a) / n + 1;
     counts = accumarray(constraint, 1, [t, 1]);
@@ -72,30 +68,9 @@ function blocks = psd_schur_plan(touch, gathers, tuning)
     in_kernel = false(t, 1);
     in_kernel(sorted(1:best - 1)) = true;
 
-    block = struct('order', n, 'columns', touch(k).columns, 'entries', entries, ...
-                   'dense', row(find(~in_kernel & ~lowrank)), 'lowrank', row(find(~in_kernel & lowrank)), ...
-                   'rows', [], 'reached', [], 'kernel', row(find(in_kernel)), 'support_a', [], 'support_b', [], ...
-                   'kernel_entries', [], 'batch', max(1, floor(tuning.schur_batch / n ^ 2)), 'chunk', 1, ...
-                   'flops', flops);
-    rows_of = mat2cell(mod(reached - 1, n) + 1, reach, 1);
-    block.rows = reshape(rows_of(block.lowrank), 1, []);
-    block.reached = cell(1, numel(block.lowrank));
-    for j = 1:numel(block.lowrank)
-      A = reshape(entries(:, block.lowrank(j)), n, n);
-      block.reached{j} = full(A(block.rows{j}, block.rows{j}));
-    end
-    if any(in_kernel)
-      taken = lower & in_kernel(constraint);
-      [support_positions, ~, support_row] = unique(position(taken));
-      column = cumsum(in_kernel);
-      halved = value(taken) ./ (1 + (a(taken) == b(taken)));
-      block.support_a = mod(support_positions - 1, n) + 1;
-      block.support_b = (support_positions - block.support_a) / n + 1;
-      block.kernel_entries = sparse(support_row, column(constraint(taken)), halved, numel(support_positions), ...
-                                    nnz(in_kernel));
-      block.chunk = max(1, floor(tuning.schur_batch / numel(support_positions)));
-    end
-    blocks(k) = block;
+    blocks(k) = struct('order', n, 'columns', touch(k).columns, 'entries', entries, ...
+                       'dense', row(find(~in_kernel & ~lowrank)), 'lowrank', row(find(~in_kernel & lowrank)), ...
+                       'kernel', row(find(in_kernel)), 'flops', flops);
   end
 end
 
