@@ -26,6 +26,7 @@ tour = {
   'kxpsd_jacobian([1 2; 2 3], [1; 0], [0; 1], 0.5, 0)',       reshape(kxpsd_jacobian([1 2; 2 3], [1; 0], [0; 1], 0.5, 0), 1, []), [1 1 1 0]
   'kxpsd_jacobian_gram([1; 2], [1; 0], [0; 1], 0.5)',          kxpsd_jacobian_gram([1; 2], [1; 0], [0; 1], 0.5), 5
   'kxcholesky_solve([2 1; 0 1], [6; 4])',                      kxcholesky_solve([2 1; 0 1], [6; 4])',          [1 1]
+  'kxschur_block(sparse([1; 2; 2; 3]), eye(2))',               kxschur_block(sparse([1; 2; 2; 3]), eye(2)),    18
   'kxblas_threads: the threads the load leaves >= 1',          blas_available >= 1,                            1
   'kxnewton_balance(5, 203, 0.1, 0.2, 10, 1, 2, 0.5, 2, 3)',   [nbal_newton newton_scale1 newton_scale2],      [6 10 2]
   'kxnewton_split_penalty_adapt(10, 0, 0, 1, 0.5, 12, [], 2)', [split_sigma split_up split_down],              [2 1 0]
