@@ -28,41 +28,59 @@ function state = memory(part, partial)
   state = repmat(struct('negative', Inf, 'positive', Inf, 'partial', partial), 1, numel(part.data.groups));
 end
 
+% The projections and the Jacobian's application return the part as its
+% groups' entries one after another (JOINED): a single block's result is
+% then the part itself, not copied into a vector of zeros made for it, an
+% array of the block's size fewer in memory and in traffic at every
+% projection and CG step.
 function [S, state, spent] = project_dual(part, V, state)
   base = part.first - 1;
-  S = zeros(part.last - base, 1);
+  pieces = cell(numel(part.data.groups), 1);
   spent = [];
   for k = 1:numel(part.data.groups)
     group = part.data.groups(k);
     [S_group, state(k), group_spent] = psd_project(psd_group_matrix(group, V, base), state(k), ...
                                                    part.data.partial_share);
-    S = psd_group_store(group, S, S_group);
+    pieces{k} = psd_group_entries(group, S_group);
     spent = instruments_sum(spent, group_spent);
   end
+  S = joined(pieces);
 end
 
 function [P, J, spent] = project(part, W)
   base = part.first - 1;
-  P = zeros(part.last - base, 1);
+  pieces = cell(numel(part.data.groups), 1);
   J = cell(1, numel(part.data.groups));
   spent = [];
   for k = 1:numel(part.data.groups)
     group = part.data.groups(k);
     [S_group, J{k}, group_spent] = psd_derivative(psd_group_matrix(group, W, base));
-    P = psd_group_store(group, P, S_group);
+    pieces{k} = psd_group_entries(group, S_group);
     spent = instruments_sum(spent, group_spent);
   end
+  P = joined(pieces);
 end
 
 function [out, spent] = jacobian_apply(part, J, h)
   base = part.first - 1;
-  out = h(part.first:part.last);
+  pieces = cell(numel(part.data.groups), 1);
   spent = [];
   for k = 1:numel(part.data.groups)
     group = part.data.groups(k);
     [JH, group_spent] = psd_jacobian_apply(J{k}, psd_group_matrix(group, h, base));
-    out = psd_group_store(group, out, JH);
+    pieces{k} = psd_group_entries(group, JH);
     spent = instruments_sum(spent, group_spent);
+  end
+  out = joined(pieces);
+end
+
+% The part's entries from its groups' (PSD_GROUP_ENTRIES), in order; one
+% group's as they are.
+function v = joined(pieces)
+  if isscalar(pieces)
+    v = pieces{1};
+  else
+    v = vertcat(pieces{:});
   end
 end
 

@@ -11,18 +11,21 @@ function [S, J, spent] = psd_derivative(V)
 % identity minus the same form). S is formed on the near side too.
   [Q, d, spent] = psd_eigen(V, 0);
   n = numel(d);
-  positive = d > 0;
-  count = sum(positive);
+  count = sum(d > 0);
   J = struct('complement', count > n / 2, 'Q1', [], 'Q2', [], 'weights', []);
+  % The eigenvalues ascend, so either side is a range of Q's columns, which
+  % Octave keeps as a view of Q's memory where a mask would copy it.
   if J.complement
-    near = ~positive;
+    near = 1:n - count;
+    far = n - count + 1:n;
   else
-    near = positive;
+    near = n - count + 1:n;
+    far = 1:n - count;
   end
   Q1 = Q(:, near);
-  Q2 = Q(:, ~near);
+  Q2 = Q(:, far);
   d1 = d(near);
-  d2 = d(~near);
+  d2 = d(far);
   B = Q1 .* reshape(sqrt(abs(d1)), 1, []);
   if J.complement
     S = V + B * B';
