@@ -14,7 +14,11 @@ function [state, status] = ipm_check(state, opts)
 %                        nearness to a certificate has fallen below
 %                        tuning.ipm_progress times its best so far: the
 %                        iterate with the smallest largest error becomes
-%                        the iterate
+%                        the iterate. Each error enters the mean at least
+%                        tuning.ipm_progress_floor times tol: one already
+%                        far below tol has nothing left to gain, and its
+%                        drift in rounding (a residual of 1e-10 rising to
+%                        1e-8) would outweigh the gap's real fall
 %   'max_time', 'max_iter'   a limit came first: opts.max_time, or
 %                        opts.max_iter or tuning.ipm_max_iter iterations
   s = state.scaled;
@@ -47,7 +51,7 @@ function [state, status] = ipm_check(state, opts)
   if isempty(state.best) || largest < state.best.largest
     state.best = struct('largest', largest, 'iterate', it);
   end
-  measures = [prod(max(abs(errors([1 3 5 6])), eps)) ^ (1 / 4), nearness];
+  measures = [prod(max(abs(errors([1 3 5 6])), tuning.ipm_progress_floor * opts.tol)) ^ (1 / 4), nearness];
   state.stall = state.stall + 1;
   if any(measures < tuning.ipm_progress * state.progress)
     state.stall = 0;
