@@ -23,9 +23,10 @@ function [x, y, info] = kxsdp(varargin)
 %
 %   Methods (opts.method):
 %   'auto'    (the default) 'ipm' where its m-by-m Schur matrix fits in
-%             memory and about 25 of its iterations are predicted to take
-%             at most a minute (from the data's sizes and pattern, before
-%             the solve), else 'newton'; info.method says which ran
+%             memory, 25 of its iterations are predicted to take at most
+%             100 s (from the data's sizes and pattern, before the solve)
+%             and K is not second-order cones alone; else 'newton'.
+%             info.method says which ran
 %   'split'   an alternating-direction method on the dual alone: many
 %             cheap iterations, each one projection onto K and one solve
 %             with A A'; for very large m, where little accuracy is asked

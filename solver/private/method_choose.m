@@ -5,10 +5,14 @@ function [method, prediction] = method_choose(problem, tuning, memory)
 % tuning.auto_ipm_iterations of its iterations are predicted to take at
 % most tuning.auto_ipm_seconds; else 'newton', whose iterations cost a
 % projection onto K and solves with one factor of A A' (large m, where M
-% does not fit or its factor costs too much). MEMORY is by default
+% does not fit or its factor costs too much). Second-order cones without
+% a semidefinite block go to 'newton' too: there its splitting iterations
+% are cheap and converge, where 'ipm' stalled (the DIMACS set's nb and
+% nql30) or took 8 times longer (qssp30). MEMORY is by default
 % tuning.auto_memory_share of the machine's physical memory, or
 % tuning.auto_memory_fallback bytes where the host does not tell it.
-% An iteration's flops, at tuning.auto_flop_seconds each:
+% The prediction counts what an iteration of 'ipm' costs beyond one of
+% 'newton', M, at tuning.auto_flop_seconds a flop:
 %   form     the semidefinite blocks' rows at PSD_SCHUR_PLAN's costs, and
 %            each cone's part of M (a pair of constraints that meet in it)
 %            added in
@@ -16,12 +20,12 @@ function [method, prediction] = method_choose(problem, tuning, memory)
 %            (twice that: the bordered matrix takes an LU factor); for a
 %            sparse M the sum of its factor's squared column counts in a
 %            fill-reducing order
-%   blocks   tuning.auto_block_flops n^3 for a semidefinite block of order
-%            n: the scaling's factors, the directions' products and the
-%            step lengths' eigenvalues
-% M and its factor take 16 (m + f)^2 bytes dense, 8 bytes for each entry
-% of M's pattern and of the factor sparse. PREDICTION holds what decided:
-% bytes, memory, flops (form, factor, blocks: one iteration's) and seconds.
+% and not the work on the semidefinite blocks (factors, products,
+% eigenvalues: some n^3 a block), which both families do at every
+% iteration and 'newton' over many more iterations. M and its factor take
+% 16 (m + f)^2 bytes dense, 8 bytes for each entry of M's pattern and of
+% the factor sparse. PREDICTION holds what decided: bytes, memory, flops
+% (form and factor, one iteration's) and seconds.
   if nargin < 3
     memory = memory_bound(tuning);
   end
@@ -29,7 +33,7 @@ function [method, prediction] = method_choose(problem, tuning, memory)
   order = problem.m + problem.K.f;
   lu = 1 + (problem.K.f > 0);
   pairs = full(sum(sum(cones.schur_incidence, 2) .^ 2));
-  flops = struct('form', pairs + plan_flops(cones), 'factor', lu * order ^ 3 / 3, 'blocks', 0);
+  flops = struct('form', pairs + plan_flops(cones), 'factor', lu * order ^ 3 / 3);
   bytes = 16 * order ^ 2;
   if cones.schur_sparse
     pattern = double(cones.schur_incidence') * double(cones.schur_incidence);
@@ -38,10 +42,10 @@ function [method, prediction] = method_choose(problem, tuning, memory)
     flops.factor = sum(counts .^ 2);
     bytes = 8 * (nnz(pattern) + sum(counts));
   end
-  flops.blocks = tuning.auto_block_flops * sum(problem.K.s .^ 3);
-  seconds = tuning.auto_ipm_iterations * tuning.auto_flop_seconds * (flops.form + flops.factor + flops.blocks);
+  seconds = tuning.auto_ipm_iterations * tuning.auto_flop_seconds * (flops.form + flops.factor);
   method = 'newton';
-  if bytes <= memory && seconds <= tuning.auto_ipm_seconds
+  second_order_only = any(problem.K.q > 0) && ~any(problem.K.s > 0);
+  if bytes <= memory && seconds <= tuning.auto_ipm_seconds && ~second_order_only
     method = 'ipm';
   end
   prediction = struct('bytes', bytes, 'memory', memory, 'flops', flops, 'seconds', seconds);

@@ -132,14 +132,17 @@ function tuning = solver_tuning()
 %                       of the Schur matrix takes at once
 %
 % Method choice of 'auto' (METHOD_CHOOSE)
-%   auto_ipm_seconds    'ipm' where its predicted time is at most this many   60
-%                       seconds (and M fits), else 'newton'
+%   auto_ipm_seconds    'ipm' where the predicted time of its Schur matrix   100
+%                       is at most this many seconds (and M fits), else
+%                       'newton': theta5, 152 s predicted, took 55 s by
+%                       'ipm' and 9 s by 'newton'; theta4, 54 s predicted,
+%                       16 s and 2 s; control8, 38 s predicted, only 'ipm'
+%                       came near a solution
 %   auto_ipm_iterations iterations the prediction counts                     25
-%   auto_flop_seconds   seconds a predicted flop takes: measured iterations   2.5e-10
-%                       took 1.4 to 3.4 times the plan's flops at 1e-10
-%                       (one thread, 13 SDPLIB and DIMACS problems)
-%   auto_block_flops    flops of a semidefinite block of order n in one       30
-%                       iteration, in units of n^3
+%   auto_flop_seconds   seconds a predicted flop takes: the first four       2.5e-10
+%                       iterations of problems whose time M takes (control8,
+%                       qap10, theta4, hamming_7_5_6; one thread, the start
+%                       included) took 2.5 to 3.4 times M's flops at 1e-10
 %   auto_memory_share   share of the physical memory M and its factor may     0.5
 %                       take
 %   auto_memory_fallback  bytes they may take where the host does not tell    2^31
@@ -161,6 +164,6 @@ function tuning = solver_tuning()
       'ipm_certificate_near', 100, 'refinement', [10, 1e-13], 'schur_shift', [1e-14, 1], 'schur_sparse_share', 0.1, ...
       'schur_gather_flops', 200, 'schur_sparse_flops', 13, 'schur_entry_flops', 170, ...
       'schur_call_flops', 3e5, 'schur_batch', 4e6, ...
-      'auto_ipm_seconds', 60, 'auto_ipm_iterations', 25, 'auto_flop_seconds', 2.5e-10, 'auto_block_flops', 30, ...
+      'auto_ipm_seconds', 100, 'auto_ipm_iterations', 25, 'auto_flop_seconds', 2.5e-10, ...
       'auto_memory_share', 0.5, 'auto_memory_fallback', 2 ^ 31);
 end

@@ -1,10 +1,11 @@
 function t = test_kxsdp_choose(t)
 % The family 'auto' runs (METHOD_CHOOSE) on hand-made layouts: a small
 % problem goes to 'ipm'; one whose Schur matrix exceeds the memory bound,
-% or whose predicted time exceeds the limit, to 'newton'; a sparse Schur
-% matrix is predicted from its factor's pattern, not as a dense one; free
-% variables border M and take an LU factor. And a whole solve under 'auto'
-% says in info.method which family ran.
+% whose predicted time exceeds the limit, or whose cones are second-order
+% without a semidefinite block, to 'newton'; a sparse Schur matrix is
+% predicted from its factor's pattern, not as a dense one; free variables
+% border M and take an LU factor. And a whole solve under 'auto' says in
+% info.method which family ran.
   tuning = solver_tuning();
   blocks = 300;
   traces = kron(speye(blocks), reshape(eye(2), 1, []));
@@ -12,6 +13,8 @@ function t = test_kxsdp_choose(t)
   theta = problem_form(theta_rows(12), [1; zeros(12, 1)], -ones(144, 1), struct('s', 12), tuning);
   diagonal = problem_form(traces, ones(blocks, 1), ones(4 * blocks, 1), struct('s', 2 * ones(1, blocks)), tuning);
   bordered = problem_form([1 1 2], 2, [0; 1; 1], struct('f', 1, 'l', 2), tuning);
+  cone = problem_form([1 0 0], 1, [0; 1; 1], struct('q', 3), tuning);
+  mixed = problem_form([1 0 0 1 0 0 1], 1, [0; 1; 1; 1; 0; 0; 1], struct('q', 3, 's', 2), tuning);
   slow = tuning;
   slow.auto_ipm_seconds = 0;
   cases = {
@@ -21,6 +24,8 @@ function t = test_kxsdp_choose(t)
     'a theta program, M beyond memory',   theta,    tuning, 1e3,    'newton'
     'a theta program, beyond the time',   theta,    slow,   Inf,    'newton'
     '300 blocks of order 2',              diagonal, tuning, Inf,    'ipm'
+    'a second-order cone',                cone,     tuning, Inf,    'newton'
+    'a second-order cone and a block',    mixed,    tuning, Inf,    'ipm'
   };
   for k = 1:size(cases, 1)
     [what, problem, given, memory, expected] = cases{k, :};
