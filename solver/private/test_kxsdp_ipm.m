@@ -6,7 +6,8 @@ function t = test_kxsdp_ipm(t)
 % the cone layer's interior-point operations on a point of every cone
 % kind, both scalings: F takes z to x, the predictor's right-hand side is
 % -x, A F A' formed equals A F A' applied column by column, and each
-% kind's step length ends on the boundary of K.
+% kind's step length ends on the boundary of K; and the Newton system's
+% solution under a shifted factor.
   tuning = solver_tuning();
   [cones, At] = semidefinite_data(tuning);
   part = cones.parts(1);
@@ -44,6 +45,27 @@ function t = test_kxsdp_ipm(t)
     end
   end
   t = check_operations(t, tuning);
+  t = check_shifted_solve(t, tuning);
+end
+
+% A Schur matrix as the last iterations leave it: rounding has made it
+% indefinite (two eigenvalues of -1e-13), so its factor is of a shifted
+% matrix, and the solution is large along the eigenvalues near the shift
+% (1e-13 to 1e-10), as dy is there. Refinement against that factor stalled
+% at 3e-7 of the right-hand side, which the primal step then lost.
+function t = check_shifted_solve(t, tuning)
+  m = 40;
+  [Q, ~] = qr(sin((1:m)' * (1:m)));
+  lambda = [ones(1, 20), logspace(-13, -10, 18), -1e-13, -1e-13]';
+  M = Q * diag(lambda) * Q';
+  M = (M + M') / 2;
+  h = M * (Q * (1 ./ sqrt(abs(lambda))));
+  system = ipm_system(M, zeros(m, 0), tuning);
+  dy = ipm_solve(system, h, zeros(0, 1), tuning);
+  residual = norm(h - M * dy) / norm(h);
+  t = check_count(t, system.shifted && residual <= 1e-8, ...
+                  sprintf('ipm: a shifted factor''s solution leaves %.3g of the right-hand side (shifted: %d)', ...
+                          residual, system.shifted));
 end
 
 % Two blocks, one of them a group of small ones, reached by constraints of
