@@ -9,7 +9,9 @@ function [S, N, memory, spent] = cone_project_dual(cones, V, memory)
   for k = 1:numel(cones.parts)
     part = cones.parts(k);
     [S(part.first:part.last), memory{k}, part_spent] = part.ops.project_dual(part, V, memory{k});
-    spent = instruments_sum(spent, part_spent);
+    if ~isempty(part_spent)
+      spent = instruments_sum(spent, part_spent);
+    end
   end
   N = S - V;
 end

@@ -12,8 +12,9 @@ function [penalty, scales, spent] = penalty_balance(penalty, iter, residual, gap
   if isempty(rule)
     return;
   end
-  [nbal_next, scale_primal, scale_dual, spent] = penalty_call(rule, penalty.nbal, iter, residual, gap, x, y, z, ...
-                                                              [], [], []);
+  started = tic;
+  [nbal_next, scale_primal, scale_dual] = rule.call(penalty.nbal, iter, residual, gap, x, y, z, [], [], []);
+  spent = instruments_record(rule.module, toc(started));
   if nbal_next > penalty.nbal && scale_primal > 0 && scale_dual > 0
     scales = [scale_primal, scale_dual];
     penalty.sigma = penalty.sigma * scale_dual / scale_primal;

@@ -12,8 +12,9 @@ function [penalty, spent] = penalty_inner_adapt(penalty, primal, dual, reference
     return;
   end
   inner = penalty.inner;
-  [inner.sigma, inner.low_count, inner.high_count, spent] = penalty_call(rule, inner.sigma, inner.low_count, ...
-                                                                         inner.high_count, inner.steps, primal, ...
-                                                                         dual, reference);
+  started = tic;
+  [inner.sigma, inner.low_count, inner.high_count] = rule.call(inner.sigma, inner.low_count, inner.high_count, ...
+                                                               inner.steps, primal, dual, reference);
+  spent = instruments_record(rule.module, toc(started));
   penalty.inner = inner;
 end

@@ -15,11 +15,14 @@ function [penalty, held_back, spent] = penalty_multiplier_restart(penalty, ratio
   if isempty(rule)
     return;
   end
-  [penalty.sigma, spent] = penalty_call(rule, asked, ratio, -1, 0);
+  started = tic;
+  penalty.sigma = rule.call(asked, ratio, -1, 0);
   % The rule's own factor for this ratio: from sigma = 1 neither of its
   % bounds binds.
-  [factor, factor_spent] = penalty_call(rule, 1, ratio, -1, 0);
-  spent = instruments_sum(spent, factor_spent);
+  factor = rule.call(1, ratio, -1, 0);
+  % Both calls in one record.
+  spent = instruments_record(rule.module, toc(started));
+  spent(2, :) = 2 * spent(2, :);
   penalty.inner.sigma = penalty.sigma;
   if factor > 1 && penalty.sigma < factor * asked
     held_back = factor * asked / penalty.sigma;

@@ -10,6 +10,8 @@ function [penalty, spent] = penalty_restart(penalty, role, ratio, varargin)
   if isempty(rule)
     return;
   end
-  [penalty.sigma, spent] = penalty_call(rule, penalty.sigma, ratio, varargin{:});
+  started = tic;
+  penalty.sigma = rule.call(penalty.sigma, ratio, varargin{:});
+  spent = instruments_record(rule.module, toc(started));
   penalty.inner.sigma = penalty.sigma;
 end

@@ -12,10 +12,14 @@ function [penalty, spent] = penalty_split_adapt(penalty, iter, ratio, ratio_scal
   if isempty(rule)
     return;
   end
-  arguments = {penalty.sigma, penalty.votes(1), penalty.votes(2), iter, ratio, ratio_scaled, penalty.ratios};
-  if strcmp(rule.module, 'kxnewton_split_penalty_adapt')
-    arguments{end + 1} = phase_number;
+  started = tic;
+  if rule.reads_phase
+    [penalty.sigma, raise_votes, lower_votes] = rule.call(penalty.sigma, penalty.votes(1), penalty.votes(2), iter, ...
+                                                          ratio, ratio_scaled, penalty.ratios, phase_number);
+  else
+    [penalty.sigma, raise_votes, lower_votes] = rule.call(penalty.sigma, penalty.votes(1), penalty.votes(2), iter, ...
+                                                          ratio, ratio_scaled, penalty.ratios);
   end
-  [penalty.sigma, raise_votes, lower_votes, spent] = penalty_call(rule, arguments{:});
+  spent = instruments_record(rule.module, toc(started));
   penalty.votes = [raise_votes, lower_votes];
 end

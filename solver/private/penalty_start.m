@@ -10,7 +10,9 @@ function penalty = penalty_start(family, opts, tuning)
 %   nbal             the balancing rule's counter (PENALTY_BALANCE)
 %   inner            the inner rule's next sigma, its two counters and the
 %                    Newton steps it has seen (PENALTY_INNER_ADAPT)
-% PENALTY_ENTER resets what a phase keeps to itself.
+% PENALTY_ENTER resets what a phase keeps to itself. Each rule is its
+% module's name and function, and whether it reads the phase's number
+% (the Newton-type family's splitting rule does).
   roles = {
   %  role             'split' family             'newton' family
      'split_adapt'    'kxsplit_penalty_adapt'    'kxnewton_split_penalty_adapt'
@@ -29,7 +31,8 @@ function penalty = penalty_start(family, opts, tuning)
     end
     rules.(role) = [];
     if runs
-      rules.(role) = struct('module', module, 'call', str2func(module));
+      rules.(role) = struct('module', module, 'call', str2func(module), ...
+                            'reads_phase', strcmp(module, 'kxnewton_split_penalty_adapt'));
     end
   end
   penalty = struct('sigma', opts.sigma, 'rules', rules, 'nbal', 1, 'votes', [0, 0], ...
