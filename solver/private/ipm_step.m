@@ -30,7 +30,9 @@ function state = ipm_step(state)
   end
 
   M = cone_schur_matrix(cones, state.S, s.At);
-  state.system = ipm_system(M, s.A(:, 1:cones.f), tuning);
+  % The Newton system's rows are the scaled constraints' and the free
+  % variables' dual rows: their residuals weigh as in the problem's own.
+  state.system = ipm_system(M, s.A(:, 1:cones.f), 1 ./ [s.d; s.e(1:cones.f)], tuning);
   state.counts.sparse = state.counts.sparse + issparse(M);
   state.counts.shifted = state.counts.shifted + state.system.shifted;
   M = [];

@@ -1,4 +1,4 @@
-function system = ipm_system(M, Af, tuning)
+function system = ipm_system(M, Af, weights, tuning)
 % IPM_SYSTEM  The factor of the interior-point method's Newton system in dy
 % and, with free variables, their steps dx_f beside it:
 %   M dy = h,    or    [M, Af; Af', 0] [dy; dx_f] = [h; g]
@@ -13,7 +13,8 @@ function system = ipm_system(M, Af, tuning)
 % shifted up and the free variables' down, by tuning.schur_shift(1) times
 % M's largest entry and a hundred times more until the factor exists (the
 % bordered matrix is then quasi-definite); IPM_SOLVE refines the solution
-% against the matrix itself. shifted: whether it took a shift.
+% against the matrix itself, measuring each row's residual times
+% weights (one per row of K). shifted: whether it took a shift.
   free = size(Af, 2);
   K = M;
   if free > 0
@@ -36,7 +37,7 @@ function system = ipm_system(M, Af, tuning)
     shift = max(100 * shift, tuning.schur_shift(1) * largest);
     [factor, failed] = factored(K + shift * shifts, free > 0);
   end
-  system = struct('K', K, 'factor', factor, 'm', size(M, 1), 'shifted', shift > 0);
+  system = struct('K', K, 'factor', factor, 'weights', weights, 'm', size(M, 1), 'shifted', shift > 0);
 end
 
 % A Cholesky factor R'R = K(rows, rows), or an LU factor of the bordered

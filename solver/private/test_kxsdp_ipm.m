@@ -60,7 +60,7 @@ function t = check_shifted_solve(t, tuning)
   M = Q * diag(lambda) * Q';
   M = (M + M') / 2;
   h = M * (Q * (1 ./ sqrt(abs(lambda))));
-  system = ipm_system(M, zeros(m, 0), tuning);
+  system = ipm_system(M, zeros(m, 0), ones(m, 1), tuning);
   dy = ipm_solve(system, h, zeros(0, 1), tuning);
   residual = norm(h - M * dy) / norm(h);
   t = check_count(t, system.shifted && residual <= 1e-8, ...
