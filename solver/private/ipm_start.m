@@ -36,6 +36,7 @@ function state = ipm_start(problem, opts, started)
     z(rows) = eta * e(rows);
   end
   state.tuning = tuning;
+  state.tol = opts.tol;
   state.scaled = scaled;
   state.cones = cones;
   state.nu = max(1, e' * e);

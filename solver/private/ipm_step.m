@@ -8,7 +8,13 @@ function state = ipm_step(state)
 %      step lengths it allows; the centring sigma = (mu_p / mu)^e, mu_p the
 %      complementarity it would reach, e = max(1, p min(steps)^2) with p
 %      tuning.ipm_centring_power (short predictor steps centre more), and
-%      at least tuning.ipm_centring_floor;
+%      at least tuning.ipm_centring_floor; once the residuals' errors meet
+%      tol, sigma mu is at least L / (2 nu), L = y'rp - x'rd what the
+%      residuals leave in the gap (c'x - b'y = x'z - L): where the solves
+%      cannot lower rp further and y keeps growing (a problem without a
+%      primal interior), x'z at L / 2 makes the gap and x'z equal, the
+%      least their larger can be, where pushing x'z to 0 leaves a gap of L
+%      (qap6 stalled at a gap of 1.5e-6 with x'z at 1e-9);
 %   3. the corrector, the direction to x o z = sigma mu e with the
 %      predictor's second-order term, from the same factor;
 %   4. separate primal and dual steps, each the fraction gamma = f(1) +
@@ -44,6 +50,10 @@ function state = ipm_step(state)
   mu_predicted = ((it.x + primal * dx)' * (it.z + dual * dz)) / state.nu;
   centring = min(1, max(tuning.ipm_centring_floor, ...
                         max(0, mu_predicted / mu) ^ max(1, tuning.ipm_centring_power * min(primal, dual) ^ 2)));
+  if max(abs(it.errors.dimacs([1 3]))) <= state.tol
+    left_in_gap = it.y' * residuals.rp - it.x' * residuals.rd;
+    centring = max(centring, min(1, left_in_gap / (2 * state.nu * mu)));
+  end
   gamma = tuning.ipm_fraction(1) + tuning.ipm_fraction(2) * min(primal, dual);
 
   r = cone_complementarity(cones, state.S, centring * mu, dx, dz);
