@@ -22,6 +22,12 @@ function [state, status] = phase_split(state, opts, phase)
   relaxation = opts.relaxation;
   state.penalty = penalty_enter(state.penalty, 'split');
   stall = stall_start(phase.stall_window);
+  % A phase that waits for no stall (the splitting family's) keeps no
+  % window, and one without a time limit reads no clock: each call costs as
+  % much as a small iteration's arithmetic.
+  watches_stall = phase.min_iter <= phase.max_iter;
+  timed = opts.max_time < Inf;
+  zero_rows = state.factor.zero_rows;
   earlier = infeasibility_point(state.scaled, state.iterate.x, state.iterate.y);
   status = 'max_iter';
   for iter = 1:phase.max_iter
@@ -31,15 +37,18 @@ function [state, status] = phase_split(state, opts, phase)
     sigma = state.penalty.sigma;
     y_before = it.y;
     [it.y, spent] = normal_solve(state.factor, s.b / sigma - (it.A_multiplier / sigma + it.Az - s.Ac));
-    % A zero row's y_i, which no x constrains, steps by b_i / sigma from
-    % where it was: on b_i ~= 0 it diverges along the certificate, as the
-    % iterates of an infeasible problem do.
-    zero_rows = state.factor.zero_rows;
-    it.y(zero_rows) = it.y(zero_rows) + y_before(zero_rows);
-    v = s.c - full(s.At * it.y) - it.multiplier / sigma;
-    [it.z, x_by_sigma, it.memory, projection_spent] = cone_project_dual(state.cones, v, it.memory);
-    v = [];
-    dual_residual = x_by_sigma - it.multiplier / sigma;
+    if ~isempty(zero_rows)
+      % A zero row's y_i, which no x constrains, steps by b_i / sigma from
+      % where it was: on b_i ~= 0 it diverges along the certificate, as the
+      % iterates of an infeasible problem do.
+      it.y(zero_rows) = it.y(zero_rows) + y_before(zero_rows);
+    end
+    multiplier_by_sigma = it.multiplier / sigma;
+    [it.z, x_by_sigma, it.memory, projection_spent] = cone_project_dual(state.cones, ...
+                                                                        s.c - full(s.At * it.y) - multiplier_by_sigma, ...
+                                                                        it.memory);
+    dual_residual = x_by_sigma - multiplier_by_sigma;
+    multiplier_by_sigma = [];
     it.x = sigma * x_by_sigma;
     x_by_sigma = [];
     Ax = s.A * it.x;
@@ -54,7 +63,9 @@ function [state, status] = phase_split(state, opts, phase)
                                                                         it.answer_memory, opts.tol);
     state.iterate = it;
     state.instruments = instruments_add(state.instruments, spent, projection_spent, errors_spent, answer_spent);
-    state.instruments = instruments_progress(state.instruments, state.iter, it.errors, sigma);
+    if state.instruments.shows_progress
+      state.instruments = instruments_progress(state.instruments, state.iter, it.errors, sigma);
+    end
 
     errors = it.errors.dimacs;
     if solved
@@ -65,12 +76,15 @@ function [state, status] = phase_split(state, opts, phase)
       error('kxsdp:breakdown', 'kxsdp: the iteration broke down (a residual is not finite) at iteration %d.', ...
             state.iter);
     end
-    if instruments_elapsed(state.instruments) > opts.max_time
+    if timed && instruments_elapsed(state.instruments) > opts.max_time
       status = 'max_time';
       break;
     end
     largest = max(abs(errors));
-    [stall, stalled] = stall_check(stall, largest);
+    stalled = false;
+    if watches_stall
+      [stall, stalled] = stall_check(stall, largest, 0);
+    end
     if largest <= phase.tol_switch || (iter >= phase.min_iter && stalled)
       status = 'switch';
       break;
@@ -86,34 +100,16 @@ function [state, status] = phase_split(state, opts, phase)
       end
     end
 
-    % ratio: how far the primal residual lags the dual one, in the
-    % problem's own relative terms (ERRORS_BALANCE) and in the units the
-    % iteration sees. A small ratio asks for a larger sigma. Residuals
-    % below tol / met_divisor count as met: the rule then sees the other
-    % one against that floor, never a zero denominator; when both are met
-    % and the gap is still open, the floor drops to a hundredth of the
-    % larger one, so the rule keeps balancing them instead of reading a
-    % tie. Once both
-    % residuals are below a share of the gap, and the primal one does not
-    % lag, the gap stands in for the dual residual: sigma then rises until
-    % the objectives meet, which halved the iterations on max-cut, theta
-    % and quadratic assignment problems (and cost truss problems about a
-    % sixth more).
-    floor_met = opts.tol / tuning.met_divisor;
-    balanced = errors_balance(it.errors);
-    dual_side = balanced(2);
-    if max(balanced) < tuning.gap_share * abs(errors(5)) && balanced(1) < tuning.lag_factor * balanced(2)
-      dual_side = abs(errors(5));
-    end
-    floor_residual = min(floor_met, max(balanced(1), dual_side) / tuning.floor_divisor);
-    ratio = max(balanced(1), floor_residual) / max(dual_side, floor_residual);
-    floor_scaled = min(floor_met, max(scaled_residuals) / tuning.floor_divisor);
+    % ratio: how far the primal residual lags the dual one in the
+    % problem's own relative terms (ERRORS_RATIO); ratio_scaled, in the
+    % units the iteration sees, against the same floor.
+    ratio = errors_ratio(it.errors, opts.tol, tuning);
+    floor_scaled = min(opts.tol / tuning.met_divisor, max(scaled_residuals) / tuning.floor_divisor);
     ratio_scaled = max(scaled_residuals(1), floor_scaled) / max(scaled_residuals(2), floor_scaled);
-    [state.penalty, spent] = penalty_split_adapt(state.penalty, iter, ratio, ratio_scaled, phase.number);
-    state.instruments = instruments_add(state.instruments, spent);
-    [state.penalty, scales, spent] = penalty_balance(state.penalty, iter, max(errors([1 3])), errors(5), it.x, ...
-                                                     it.y, it.z);
-    state.instruments = instruments_add(state.instruments, spent);
+    [state.penalty, adapt_spent] = penalty_split_adapt(state.penalty, iter, ratio, ratio_scaled, phase.number);
+    [state.penalty, scales, balance_spent] = penalty_balance(state.penalty, iter, max(errors([1 3])), errors(5), ...
+                                                             it.x, it.y, it.z);
+    state.instruments = instruments_add(state.instruments, adapt_spent, balance_spent);
     if ~isempty(scales)
       [state.scaled, state.iterate] = scaling_rebalance(state.scaled, state.iterate, scales(1), scales(2));
     end

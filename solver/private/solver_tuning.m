@@ -39,20 +39,29 @@ function tuning = solver_tuning()
 %                       tenfold over its last this many errors (the oldest
 %                       is split_stall_window - 1 iterations back)
 %   handover_min_iter   iterations before the first hand-over to Newton        50
-%                       steps; doubled at each return to splitting
+%                       steps; doubled at a return to splitting from an
+%                       augmented Lagrangian phase that gained nothing on
+%                       the point it was handed
 %   handover_tol        'newton' hands over once every error is below this     1e-3
 %   return_divisor      after a return to splitting, the next hand-over        10
 %                       waits for the largest error to fall this many times
-%                       below where the Newton steps left it
+%                       below the best point the Newton steps reached
 %
 % Augmented Lagrangian phase
 %   alm_outer           multiplier steps in one phase at most                  200
 %   alm_failures        inner solves failing in a row that end the phase       3
-%   alm_stall_window    a phase stalls when its largest error fell less than   30
-%                       tenfold over this many multiplier steps
+%   alm_stall_window    a phase stalls when its best point's largest error     30
+%                       fell less than tenfold over this many multiplier
+%                       steps and, at that pace, would not reach tol within
+%                       as many more
 %   alm_infeasibility   an infeasibility test every so many multiplier steps   5
 %                       (the multiplier steps of an infeasible problem
 %                       diverge much sooner than splitting iterates)
+%   resume_level        a phase that fails or stalls hands back its best       1e-3
+%                       point only where that point's largest error is at
+%                       most this: farther out the iterates may run along
+%                       an infeasibility certificate, which going back
+%                       loses (infp1 took 793 iterations instead of 131)
 %
 % Semismooth Newton inner solver
 %   newton_steps        Newton steps per inner problem at most                 50
@@ -154,7 +163,7 @@ function tuning = solver_tuning()
       'met_divisor', 10, 'floor_divisor', 100, 'lag_factor', 10, 'gap_share', 0.3, 'ratio_window', 20, ...
       'split_infeasibility', 50, 'split_stall_window', 50, 'handover_min_iter', 50, 'handover_tol', 1e-3, ...
       'return_divisor', 10, ...
-      'alm_outer', 200, 'alm_failures', 3, 'alm_stall_window', 30, 'alm_infeasibility', 5, ...
+      'alm_outer', 200, 'alm_failures', 3, 'alm_stall_window', 30, 'alm_infeasibility', 5, 'resume_level', 1e-3, ...
       'newton_steps', 50, 'inner_share', 0.2, 'inner_tol_divisor', 2, 'gap_tol_divisor', 100, ...
       'regularization', [1e-12, 1e-6], 'armijo', 1e-4, 'backtracks', 30, 'cg_steps', 500, 'cg_tol_max', 0.1, ...
       'expected_cg', 50, 'cg_giveout', 4, 'cg_step_flops', 1e6, 'precondition_share', 1 / 4, ...
