@@ -1,6 +1,13 @@
 function x = ipm_factor_solve(F, r)
 % IPM_FACTOR_SOLVE  K \ r from the factor F of IPM_SYSTEM: Cholesky
 % (R'R = K(rows, rows)) or LU (L U = K(rows, columns)).
+  if strcmp(F.kind, 'cholesky') && ~issparse(F.R)
+    % A dense factor's two triangular solves in BLAS, without the
+    % transposed copy and the condition estimates of the host's backslash
+    % (a third of qap7's time went to those).
+    x = kxcholesky_solve(F.R, r);
+    return;
+  end
   x = zeros(size(r));
   if strcmp(F.kind, 'cholesky')
     x(F.rows, :) = F.R \ (F.R' \ r(F.rows, :));
