@@ -24,10 +24,8 @@ function [B, ok] = psd_newton_columns(J, touch, m, sigma, c, budget, ratio)
   if ~ok
     return;
   end
-  products = cell(1, numel(touch));
   candidates = zeros(0, 4);
   for k = 1:numel(touch)
-    products{k} = full(touch(k).stacked * sides(k).Q1);
     weights = sides(k).weights(:);
     large = find(sigma * weights > ratio * c);
     [a, b] = ind2sub(size(sides(k).weights), large);
@@ -39,11 +37,27 @@ function [B, ok] = psd_newton_columns(J, touch, m, sigma, c, budget, ratio)
   filled = 0;
   for k = 1:numel(touch)
     mine = chosen(chosen(:, 1) == k, :);
-    columns = [near_columns(products{k}, sides(k).Q1, touch(k).order, sigma - c), ...
-               cross_columns(products{k}, sides(k).Q2, touch(k).order, mine(:, 2), mine(:, 3), ...
-                             2 * (sigma * mine(:, 4) - c))];
+    columns = block_columns(touch(k), sides(k), mine(:, 2), mine(:, 3), 2 * (sigma * mine(:, 4) - c), sigma - c);
     B(touch(k).columns, filled + (1:size(columns, 2))) = columns;
     filled = filled + size(columns, 2);
+  end
+end
+
+% One block's columns of B, its constraints a batch at a time: the
+% products A_i Q1 of all t of them at once take n t r doubles (11.6 GB for
+% a theta program of order 1000 with 14,941 edges), a batch's at most as
+% many as the block's columns of B or one n-by-n array, whichever is more.
+function columns = block_columns(block, sides, a, b, cross_scales, near_scale)
+  n = block.order;
+  t = numel(block.columns);
+  r = size(sides.Q1, 2);
+  columns = zeros(t, r * (r + 1) / 2 + numel(a));
+  batch = max(1, floor(max(numel(columns), n ^ 2) / (n * max(r, 1))));
+  for first = 1:batch:t
+    rows = first:min(t, first + batch - 1);
+    products = full(block.stacked((first - 1) * n + 1:rows(end) * n, :) * sides.Q1);
+    columns(rows, :) = [near_columns(products, sides.Q1, n, near_scale), ...
+                        cross_columns(products, sides.Q2, n, a, b, cross_scales)];
   end
 end
 
@@ -56,23 +70,23 @@ function sides = block_sides(Jg, rows)
 end
 
 % sqrt(scale) q_a' A_i q_b (twice the scale for a < b) for every pair a <= b
-% of the near eigenvectors Q1, from the products [A_1 Q1; ...; A_t Q1].
+% of the near eigenvectors Q1, from the products [A_1 Q1; ...; A_t Q1]:
+% Y(b, (a - 1) t + i) = q_b' A_i q_a, gathered pair by pair at once.
 function columns = near_columns(products, Q1, n, scale)
   r = size(Q1, 2);
   t = size(products, 1) / n;
-  Y = Q1' * reshape(products, n, t * r);
+  Y = reshape(permute(reshape(Q1' * reshape(products, n, t * r), r, t, r), [2 1 3]), t, r * r);
   [a, b] = find(triu(ones(r)));
-  columns = zeros(t, numel(a));
-  for p = 1:numel(a)
-    columns(:, p) = sqrt(scale * (1 + (a(p) ~= b(p)))) * Y(b(p), (a(p) - 1) * t + (1:t))';
-  end
+  columns = Y(:, b + (a - 1) * r) .* reshape(sqrt(scale * (1 + (a ~= b))), 1, []);
 end
 
-% sqrt(scales(p)) q_a' A_i q_b for the near-far pairs (a(p), b(p)).
+% sqrt(scales(p)) q_a' A_i q_b for the near-far pairs (a(p), b(p)), one
+% product for each near eigenvector a.
 function columns = cross_columns(products, Q2, n, a, b, scales)
   t = size(products, 1) / n;
   columns = zeros(t, numel(a));
-  for p = 1:numel(a)
-    columns(:, p) = sqrt(scales(p)) * (reshape(products(:, a(p)), n, t)' * Q2(:, b(p)));
+  for near = reshape(unique(a), 1, [])
+    pairs = find(a == near);
+    columns(:, pairs) = (reshape(products(:, near), n, t)' * Q2(:, b(pairs))) .* reshape(sqrt(scales(pairs)), 1, []);
   end
 end
