@@ -52,20 +52,27 @@ end
 % indefinite (two eigenvalues of -1e-13), so its factor is of a shifted
 % matrix, and the solution is large along the eigenvalues near the shift
 % (1e-13 to 1e-10), as dy is there. Refinement against that factor stalled
-% at 3e-7 of the right-hand side, which the primal step then lost.
+% at 3e-7 of the right-hand side, which the primal step then lost. The same
+% matrix with its rows and columns scaled by d from 1 to 1e-2, as scaling
+% leaves a problem's constraints, is measured in the problem's own rows
+% (weights 1 ./ d): GMRES on the scaled residual alone left 2e-7 there
+% while the scaled rows held 8e-9.
 function t = check_shifted_solve(t, tuning)
   m = 40;
   [Q, ~] = qr(sin((1:m)' * (1:m)));
   lambda = [ones(1, 20), logspace(-13, -10, 18), -1e-13, -1e-13]';
-  M = Q * diag(lambda) * Q';
-  M = (M + M') / 2;
-  h = M * (Q * (1 ./ sqrt(abs(lambda))));
-  system = ipm_system(M, zeros(m, 0), ones(m, 1), tuning);
-  dy = ipm_solve(system, h, zeros(0, 1), tuning);
-  residual = norm(h - M * dy) / norm(h);
-  t = check_count(t, system.shifted && residual <= 1e-8, ...
-                  sprintf('ipm: a shifted factor''s solution leaves %.3g of the right-hand side (shifted: %d)', ...
-                          residual, system.shifted));
+  for smallest = [1, 1e-2]
+    d = logspace(0, log10(smallest), m)';
+    M = d .* (Q * diag(lambda) * Q') .* d';
+    M = (M + M') / 2;
+    h = M * ((Q * (1 ./ sqrt(abs(lambda)))) ./ d);
+    system = ipm_system(M, zeros(m, 0), 1 ./ d, tuning);
+    dy = ipm_solve(system, h, zeros(0, 1), tuning);
+    residual = norm((h - M * dy) ./ d) / norm(h ./ d);
+    t = check_count(t, system.shifted && residual <= 1e-8, ...
+                    sprintf(['ipm: a shifted factor''s solution leaves %.3g of the right-hand side in the ' ...
+                             'unscaled rows (rows scaled down to %g; shifted: %d)'], residual, smallest, system.shifted));
+  end
 end
 
 % Two blocks, one of them a group of small ones, reached by constraints of
