@@ -26,7 +26,9 @@ function [x, y, info] = kxsdp(varargin)
 %             memory, 25 of its iterations are predicted to take at most
 %             100 s (from the data's sizes and pattern, before the solve)
 %             and K is not second-order cones alone; else 'newton'.
-%             info.method says which ran
+%             Where 'ipm' stalls, 'newton' runs after it, from the start,
+%             within the time left (its own max_iter iterations).
+%             info.method says which ran ('ipm+split+newton' for both)
 %   'split'   an alternating-direction method on the dual alone: many
 %             cheap iterations, each one projection onto K and one solve
 %             with A A'; for very large m, where little accuracy is asked
@@ -136,15 +138,22 @@ function [x, y, info] = kxsdp(varargin)
   [problem, opts] = problem_arguments(varargin{:});
   [restore_threads, blas_threads] = blas_threads_set(); %#ok<ASGLU> the caller's count back at the end
   started = tic;
-  if strcmp(opts.method, 'auto')
+  chosen = strcmp(opts.method, 'auto');
+  if chosen
     opts.method = method_choose(problem, solver_tuning());
   end
-  if strcmp(opts.method, 'split')
-    [x, y, info] = family_split(problem, opts, started);
-  elseif strcmp(opts.method, 'ipm')
-    [x, y, info] = family_ipm(problem, opts, started);
-  else
-    [x, y, info] = family_newton(problem, opts, started);
+  [x, y, info] = family_run(problem, opts, started);
+  if chosen && strcmp(info.status, 'stalled')
+    % The interior-point iterates stall where the problem has no interior
+    % (most hinf problems), which the Newton family's steps do not need:
+    % it solves some of those. It starts afresh, within the time left;
+    % info.iter and info.phases count its iterations, phases.ipm the
+    % stalled ones.
+    ipm_iter = info.iter;
+    opts.method = 'newton';
+    [x, y, info] = family_run(problem, opts, started);
+    info.method = ['ipm+' info.method];
+    info.phases.ipm = ipm_iter;
   end
   info.objective = problem.objective_sign * info.pobj;
   info.blas_threads = blas_threads;
@@ -152,5 +161,15 @@ function [x, y, info] = kxsdp(varargin)
   if ~strcmp(info.status, 'solved')
     warning(['kxsdp:' info.status], 'kxsdp: %s after %d iterations (%.3g s): errors %s.', ...
             strrep(info.status, '_', ' '), info.iter, info.time, strtrim(sprintf('%.1e ', info.dimacs)));
+  end
+end
+
+function [x, y, info] = family_run(problem, opts, started)
+  if strcmp(opts.method, 'split')
+    [x, y, info] = family_split(problem, opts, started);
+  elseif strcmp(opts.method, 'ipm')
+    [x, y, info] = family_ipm(problem, opts, started);
+  else
+    [x, y, info] = family_newton(problem, opts, started);
   end
 end

@@ -5,7 +5,8 @@ function t = test_kxsdp_choose(t)
 % without a semidefinite block, to 'newton'; a sparse Schur matrix is
 % predicted from its factor's pattern, not as a dense one; free variables
 % border M and take an LU factor. And a whole solve under 'auto' says in
-% info.method which family ran.
+% info.method which family ran, and goes on with 'newton' where 'ipm'
+% stalls.
   tuning = solver_tuning();
   blocks = 300;
   traces = kron(speye(blocks), reshape(eye(2), 1, []));
@@ -51,6 +52,20 @@ function t = test_kxsdp_choose(t)
 
   [~, ~, info] = kxsdp([1 2], 2, [1; 1], struct('l', 2), struct('verbose', 0));
   t = check_count(t, strcmp(info.method, 'ipm'), sprintf('auto: a small LP ran %s, not ipm', info.method));
+
+  % min 2 X23 s.t. X11 = 0, X13 = 0, X22 = 1 is unbounded along X33 >=
+  % X23^2 with no certificate of it: the interior-point iterates stall, and
+  % 'auto' goes on with the Newton family.
+  unbounded = {sparse([1, 2, 2, 3], [1, 3, 7, 5], 1, 3, 9), [0; 0; 1], full(sparse([6, 8], 1, 1, 9, 1)), ...
+               struct('s', 3)};
+  quiet = struct('verbose', 0, 'max_iter', 60);
+  ipm = setfield(quiet, 'method', 'ipm');
+  evalc('[~, ~, alone] = kxsdp(unbounded{:}, ipm);');
+  evalc('[~, ~, info] = kxsdp(unbounded{:}, quiet);');
+  t = check_count(t, strcmp(alone.status, 'stalled') && strcmp(info.method, 'ipm+split+newton') && ...
+                  info.phases.ipm == alone.iter, ...
+                  sprintf('auto: ipm ended %s after %d iterations, auto ran %s after %d', alone.status, alone.iter, ...
+                          info.method, info.phases.ipm));
 end
 
 % The constraints of the Lovasz theta program of a cycle of order n:
