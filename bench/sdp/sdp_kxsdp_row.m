@@ -7,8 +7,8 @@ function [cells, names] = sdp_kxsdp_row(instance, results, variants, extras, tol
 %   EXTRAS    the suffixes of the runs of each variant with rules held
 %             (SDP_KXSDP_VARIANT): results.<variant><suffix>
 %   TOL       the tolerance of the recomputed errors (SDP_VERDICT)
-% Per run: for kxsdp the family 'auto' ran (info.method: ipm, split or
-% split+newton); iterations and time under the penalty and balancing
+% Per run: for kxsdp the family 'auto' ran (info.method: ipm, split,
+% split+newton, or ipm+split+newton where ipm stalled); iterations and time under the penalty and balancing
 % rules, the same with sigma held fixed and with single rules held (what
 % the rules buy; not for kxsdp_ipm, which runs none); for the Newton-type
 % methods their Newton steps, those whose direction a Cholesky factor
