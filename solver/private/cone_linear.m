@@ -123,7 +123,7 @@ function r = complementarity(part, S, target, dx, dz)
 end
 
 % The longest step along d that keeps x (SIDE 'x') or z ('z') nonnegative.
-function [alpha, spent] = step_length(part, S, d, side)
+function [alpha, spent] = step_length(part, S, d, side, ~)
   d = d(part.first + part.data.free:part.last);
   v = S.(side);
   falling = d < 0;

@@ -206,7 +206,7 @@ end
 % The longest step along d that keeps x (SIDE 'x') or z ('z') in its cones:
 % the least positive root of det(v + alpha d) = a alpha^2 + 2 b alpha + c
 % (c = det v > 0), c / (sqrt(b^2 - a c) - b) where one exists.
-function [alpha, spent] = step_length(part, S, d, side)
+function [alpha, spent] = step_length(part, S, d, side, ~)
   spent = [];
   d = d(part.first:part.last);
   v = S.(side);

@@ -196,12 +196,13 @@ function r = complementarity(part, S, target, dx, dz)
   end
 end
 
-function [alpha, spent] = step_length(part, S, d, side)
+function [alpha, spent] = step_length(part, S, d, side, limit)
   base = part.first - 1;
   alpha = Inf;
   spent = [];
   for k = 1:numel(part.data.groups)
-    [group_alpha, group_spent] = psd_step_length(S{k}.(['R' side]), psd_group_matrix(part.data.groups(k), d, base));
+    [group_alpha, group_spent] = psd_step_length(S{k}.(upper(side)), S{k}.(['R' side]), ...
+                                                 psd_group_matrix(part.data.groups(k), d, base), limit);
     alpha = min(alpha, group_alpha);
     spent = instruments_sum(spent, group_spent);
   end

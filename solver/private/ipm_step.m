@@ -81,10 +81,21 @@ function state = ipm_step(state)
 end
 
 % The steps along dx and dz: FRACTION of the way to the boundary, at most 1.
+% A boundary at least 1 / FRACTION away gives a step of exactly 1 (the
+% product of FRACTION and its inverse may round below it), which takes the
+% residual rp or rd to 0.
 function [primal, dual, spent] = step_lengths(state, dx, dz, fraction)
-  [primal, spent] = cone_step_length(state.cones, state.S, dx, 'x');
-  [dual, dual_spent] = cone_step_length(state.cones, state.S, dz, 'z');
+  limit = 1 / fraction;
+  [primal, spent] = cone_step_length(state.cones, state.S, dx, 'x', limit);
+  [dual, dual_spent] = cone_step_length(state.cones, state.S, dz, 'z', limit);
   spent = instruments_sum(spent, dual_spent);
-  primal = min(1, fraction * primal);
-  dual = min(1, fraction * dual);
+  primal = step_within(primal, fraction, limit);
+  dual = step_within(dual, fraction, limit);
+end
+
+function step = step_within(alpha, fraction, limit)
+  step = 1;
+  if alpha < limit
+    step = min(1, fraction * alpha);
+  end
 end

@@ -1,7 +1,8 @@
 function [S, ok, spent] = psd_scaling(X, Z, direction)
 % PSD_SCALING  The interior-point scaling of a semidefinite block (or group)
 % at X and Z, both positive definite (ok false when a Cholesky factor
-% fails): the upper factors Rx'Rx = X and Rz'Rz = Z (for PSD_STEP_LENGTH)
+% fails): X, Z and their upper factors Rx'Rx = X and Rz'Rz = Z (for
+% PSD_STEP_LENGTH)
 % and the operator F with dX + F[dZ] = R:
 %   'hkm'  F[H] = sym(X H Z^-1), kept as X and Z^-1;
 %   'nt'   F[H] = W H W with W the Nesterov-Todd point (W Z W = X), from
@@ -15,7 +16,7 @@ function [S, ok, spent] = psd_scaling(X, Z, direction)
   n = size(X, 1);
   [Rx, failed_x] = chol(X);
   [Rz, failed_z] = chol(Z);
-  S = struct('direction', direction, 'X', X, 'Rx', Rx, 'Rz', Rz);
+  S = struct('direction', direction, 'X', X, 'Z', Z, 'Rx', Rx, 'Rz', Rz);
   ok = ~failed_x && ~failed_z;
   if ~ok
     return;

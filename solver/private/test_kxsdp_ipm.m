@@ -6,8 +6,9 @@ function t = test_kxsdp_ipm(t)
 % the cone layer's interior-point operations on a point of every cone
 % kind, both scalings: F takes z to x, the predictor's right-hand side is
 % -x, A F A' formed equals A F A' applied column by column, and each
-% kind's step length ends on the boundary of K; and the Newton system's
-% solution under a shifted factor.
+% kind's step length ends on the boundary of K, and a limit on it changes
+% nothing below the limit; and the Newton system's solution under a
+% shifted factor.
   tuning = solver_tuning();
   [cones, At] = semidefinite_data(tuning);
   part = cones.parts(1);
@@ -163,6 +164,13 @@ function t = check_step_lengths(t, label, K, cones, S, x, z, direction)
       end
       t = check_count(t, ok, sprintf('%sthe %s part''s step length %.6g does not end on the boundary', label, ...
                                      part.kind, alpha));
+      % A caller's limit changes nothing below it.
+      for limit = [0.5, 2] * min(alpha, 1e6)
+        capped = min(limit, cone_step_length(cones, S, d, 'x', limit));
+        t = check_count(t, abs(capped - min(limit, alpha)) <= 1e-12 * limit, ...
+                        sprintf('%sthe %s part''s step length under a limit of %.6g is %.6g, not %.6g', label, ...
+                                part.kind, limit, capped, min(limit, alpha)));
+      end
     end
   end
 end
