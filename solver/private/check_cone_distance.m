@@ -5,9 +5,11 @@ function distance = check_cone_distance(K, v, which)
 % solver's cone layer. K has the fields f, l, q and s, each [] or 0 for
 % none.
   K = filled(K);
-  outside = min(v(K.f + (1:K.l)), 0);
+  % Columns whatever the shape of the ranges: v of one entry is a scalar,
+  % whose empty ranges are rows.
+  outside = reshape(min(v(K.f + (1:K.l)), 0), [], 1);
   if strcmp(which, 'dual')
-    outside = [v(1:K.f); outside];
+    outside = [reshape(v(1:K.f), [], 1); outside];
   end
   first = K.f + K.l + 1;
   for n = K.q

@@ -24,8 +24,9 @@ function [S, J, spent] = psd_derivative(V)
   end
   Q1 = Q(:, near);
   Q2 = Q(:, far);
-  d1 = d(near);
-  d2 = d(far);
+  % Columns: a block of order 1 has a scalar d, whose empty range is a row.
+  d1 = reshape(d(near), [], 1);
+  d2 = reshape(d(far), [], 1);
   B = Q1 .* reshape(sqrt(abs(d1)), 1, []);
   if J.complement
     S = V + B * B';

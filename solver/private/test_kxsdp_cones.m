@@ -14,6 +14,7 @@ function t = test_kxsdp_cones(t)
     'one semidefinite block',                 struct('s', 6)
     'small blocks in one group, a large one', struct('s', [1 3 2 24])
     'blocks of order 1 and 2',                struct('s', [1 1 2])
+    'one block of order 1',                   struct('s', 1)
     'every kind',                             struct('f', 1, 'l', 2, 'q', [3 2], 's', [2 3])
   };
   for k = 1:size(layouts, 1)
@@ -100,13 +101,16 @@ end
 % The preconditioner's c A A' + B B' (CONE_NEWTON_COLUMNS) against sigma
 % A J A' with J's weights replaced as it replaces them: 1 between near
 % eigenvectors, nu where sigma nu is above ratio c, c / sigma elsewhere.
-% Only semidefinite blocks with J on its near side give one.
+% Only semidefinite blocks with J on its near side and near-far weights
+% give one.
 function t = check_newton_columns(t, name, cones, J, At)
   sigma = 7;
   ratio = 1.5;
   [B, c] = cone_newton_columns(cones, J, At, sigma, Inf, ratio);
   kinds = {cones.parts.kind};
-  if ~isequal(kinds, {'semidefinite'}) || any(cellfun(@(j) j.complement, J{1}))
+  % No model without near-far weights to take c from (a block whose
+  % eigenvalues are all on one side).
+  if ~isequal(kinds, {'semidefinite'}) || any(cellfun(@(j) j.complement, J{1})) || c == 0
     t = check_count(t, isempty(B), sprintf('cones, %s: low-rank columns where J gives none', name));
     return;
   end
