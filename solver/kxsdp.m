@@ -27,7 +27,8 @@ function [x, y, info] = kxsdp(varargin)
 %             100 s (from the data's sizes and pattern, before the solve)
 %             and K is not second-order cones alone; else 'newton'.
 %             Where 'ipm' stalls, 'newton' runs after it, from the start,
-%             within the time left (its own max_iter iterations).
+%             within the time left (its own max_iter iterations); where
+%             that ends at a limit, the nearer of the two points returns.
 %             info.method says which ran ('ipm+split+newton' for both)
 %   'split'   an alternating-direction method on the dual alone: many
 %             cheap iterations, each one projection onto K and one solve
@@ -144,16 +145,7 @@ function [x, y, info] = kxsdp(varargin)
   end
   [x, y, info] = family_run(problem, opts, started);
   if chosen && strcmp(info.status, 'stalled')
-    % The interior-point iterates stall where the problem has no interior
-    % (most hinf problems), which the Newton family's steps do not need:
-    % it solves some of those. It starts afresh, within the time left;
-    % info.iter and info.phases count its iterations, phases.ipm the
-    % stalled ones.
-    ipm_iter = info.iter;
-    opts.method = 'newton';
-    [x, y, info] = family_run(problem, opts, started);
-    info.method = ['ipm+' info.method];
-    info.phases.ipm = ipm_iter;
+    [x, y, info] = newton_after_stall(problem, opts, started, x, y, info);
   end
   info.objective = problem.objective_sign * info.pobj;
   info.blas_threads = blas_threads;
@@ -172,4 +164,25 @@ function [x, y, info] = family_run(problem, opts, started)
   else
     [x, y, info] = family_newton(problem, opts, started);
   end
+end
+
+% The interior-point iterates stall where the problem has no interior (most
+% hinf problems), which the Newton family's steps do not need: it solves
+% some of those. It starts afresh, within the time left. Where it ends
+% neither solved nor with a certificate, the point with the smaller errors
+% (ERRORS_LARGEST) is returned, with its status and its info: the stalled
+% one may be the nearer. info.method says both ran; phases.ipm counts the
+% stalled iterations.
+function [x, y, info] = newton_after_stall(problem, opts, started, x, y, stalled)
+  opts.method = 'newton';
+  [x_newton, y_newton, info] = family_run(problem, opts, started);
+  ended = any(strcmp(info.status, {'solved', 'primal_infeasible', 'dual_infeasible'}));
+  if ended || errors_largest(info) < errors_largest(stalled)
+    x = x_newton;
+    y = y_newton;
+    info.phases.ipm = stalled.iter;
+  else
+    info = stalled;
+  end
+  info.method = 'ipm+split+newton';
 end
