@@ -100,11 +100,11 @@ end
 
 % The state at BEST, the best point the augmented Lagrangian phases
 % reached ([] before the first), and its sigma, where it is better than the
-% iterate now by tuning.resume_factor (PHASE_ALM):
+% iterate now and near enough a solution (tuning.resume_level, PHASE_ALM):
 % moved to the units the balancing rules have given the
 % problem since (SCALING_REBALANCE, sigma as PENALTY_BALANCE moves it).
 function [state, best] = best_taken(state, best)
-  if isempty(best) || state.tuning.resume_factor * best.largest > errors_largest(state.iterate.errors)
+  if isempty(best) || best.largest > state.tuning.resume_level || best.largest >= errors_largest(state.iterate.errors)
     return;
   end
   moved = [state.scaled.beta, state.scaled.gamma] ./ best.units;

@@ -16,10 +16,10 @@ function [state, status, counts] = phase_alm(state, opts, max_outer, entry_sigma
 % stalls leaves the solve at its best point, the one it was handed
 % included (its sigma ENTRY_SIGMA, the one in force before the inner
 % restart), with the sigma that point was found with: the multiplier steps
-% after it gained nothing. It does so only where its last point's largest
-% error is tuning.resume_factor times the best's or more: steps that hold
-% their level may be running along an infeasibility certificate, which the
-% step between iterates shows and going back would lose. Or 'primal_infeasible' / 'dual_infeasible' when
+% after it gained nothing. It does so only where that point's largest
+% error is at most tuning.resume_level: farther out, the steps may be
+% running along an infeasibility certificate, which the step between
+% iterates shows and going back would lose. Or 'primal_infeasible' / 'dual_infeasible' when
 % the step over the last tuning.alm_infeasibility iterations is a
 % certificate (INFEASIBILITY_TEST): on an infeasible problem the multiplier
 % steps diverge as the splitting iterates do. counts: the phase's multiplier
@@ -113,7 +113,7 @@ function [state, status, counts] = phase_alm(state, opts, max_outer, entry_sigma
       y = state.iterate.y;
     end
   end
-  if errors_largest(state.iterate.errors) >= tuning.resume_factor * best.largest
+  if best.largest <= tuning.resume_level
     state.iterate = best.iterate;
     state.penalty.sigma = best.sigma;
   end

@@ -57,13 +57,11 @@ function tuning = solver_tuning()
 %   alm_infeasibility   an infeasibility test every so many multiplier steps   5
 %                       (the multiplier steps of an infeasible problem
 %                       diverge much sooner than splitting iterates)
-%   resume_factor       a phase that fails or stalls hands back its best       2
-%                       point only where its last point's largest error is
-%                       this many times the best's or more: iterates that
-%                       hold their level may run along an infeasibility
-%                       certificate, which going back loses (infp1 took 793
-%                       iterations instead of 131; a level of 1e-3 instead
-%                       lost ss30)
+%   resume_level        a phase that fails or stalls hands back its best       1e-3
+%                       point only where that point's largest error is at
+%                       most this: farther out the iterates may run along
+%                       an infeasibility certificate, which going back
+%                       loses (infp1 took 793 iterations instead of 131)
 %
 % Semismooth Newton inner solver
 %   newton_steps        Newton steps per inner problem at most                 50
@@ -165,7 +163,7 @@ function tuning = solver_tuning()
       'met_divisor', 10, 'floor_divisor', 100, 'lag_factor', 10, 'gap_share', 0.3, 'ratio_window', 20, ...
       'split_infeasibility', 50, 'split_stall_window', 50, 'handover_min_iter', 50, 'handover_tol', 1e-3, ...
       'return_divisor', 10, ...
-      'alm_outer', 200, 'alm_failures', 3, 'alm_stall_window', 30, 'alm_infeasibility', 5, 'resume_factor', 2, ...
+      'alm_outer', 200, 'alm_failures', 3, 'alm_stall_window', 30, 'alm_infeasibility', 5, 'resume_level', 1e-3, ...
       'newton_steps', 50, 'inner_share', 0.2, 'inner_tol_divisor', 2, 'gap_tol_divisor', 100, ...
       'regularization', [1e-12, 1e-6], 'armijo', 1e-4, 'backtracks', 30, 'cg_steps', 500, 'cg_tol_max', 0.1, ...
       'expected_cg', 50, 'cg_giveout', 4, 'cg_step_flops', 1e6, 'precondition_share', 1 / 4, ...

@@ -50,12 +50,12 @@ function t = check_ratio(t)
 end
 
 % A semidefinite program of order 6 (the largest eigenvalue of a random
-% symmetric C: min <-C, X> s.t. trace X = 1), split for a while, then
+% symmetric C: min <-C, X> s.t. trace X = 1), split for a while (to below
+% tuning.resume_level, where a phase hands back its best point), then
 % handed to the augmented Lagrangian phase for one to three multiplier
 % steps from penalties that help it and from ones that do not: whatever
-% the phase did, the point it hands back is never tuning.resume_factor
-% times worse than the one it was handed, and where it gained nothing and
-% went back, that one comes back as it was, with its sigma.
+% the phase did, the point it hands back is its best, the one it was
+% handed included, and that one comes back as it was, with its sigma.
 function t = check_best_point(t)
   n = 6;
   C = randn(n);
@@ -76,8 +76,8 @@ function t = check_best_point(t)
       largest = errors_largest(state.iterate.errors);
       entry = errors_largest(handed.iterate.errors);
       same_units = state.scaled.beta == handed.scaled.beta;
-      ok = largest < state.tuning.resume_factor * entry;
-      if ~counts.improved && same_units && largest <= entry
+      ok = entry <= state.tuning.resume_level && largest <= entry && counts.improved == (largest < entry);
+      if ~counts.improved && same_units
         ok = ok && isequal(state.iterate, handed.iterate) && state.penalty.sigma == handed.penalty.sigma;
       end
       t = check_count(t, ok, sprintf(['augmented Lagrangian phase from sigma %g, %d steps: handed back %.3g ' ...
