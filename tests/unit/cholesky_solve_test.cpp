@@ -84,13 +84,7 @@ TEST(KxcholeskySolve, MessagesInOrder) {
         complex = kxhost::complex_dense(2, 1, {1, 2}, {0, 1});
   Array B3 = kxhost::column({1, 2, 3}), cell = kxhost::cell(0, 0, {});
   const std::string l = "kxcholesky_solve: ";
-  struct MessageCase {
-    const char *name;
-    int nlhs;
-    std::vector<const mxArray *> inputs;
-    std::string error;
-  };
-  const MessageCase cases[] = {
+  const std::vector<kxtest::MessageCase> cases = {
       {"one input", 1, {R.get()}, l + "requires 2 input arguments."},
       {"two outputs", 2, {R.get(), B.get()}, l + "requires at most 1 output argument."},
       {"sparse R", 1, {sparse.get(), B.get()}, l + "R must be a dense real double matrix."},
@@ -99,10 +93,7 @@ TEST(KxcholeskySolve, MessagesInOrder) {
       {"complex B", 1, {R.get(), complex.get()}, l + "B must be a dense real double matrix."},
       {"B of 3 rows", 1, {R.get(), B3.get()}, l + "B must have as many rows as R."},
   };
-  for (const MessageCase &c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(error_of("kxcholesky_solve", c.nlhs, c.inputs), c.error);
-  }
+  kxtest::expect_messages("kxcholesky_solve", cases);
 }
 
 }  // namespace

@@ -82,4 +82,11 @@ void expect_scalars_refused(const std::string &module, int nlhs, const Inputs &v
   }
 }
 
+void expect_messages(const std::string &module, const std::vector<MessageCase> &cases) {
+  for (const MessageCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(error_of(module, c.nlhs, c.inputs), c.error);
+  }
+}
+
 }  // namespace kxtest

@@ -40,6 +40,17 @@ void expect_column(const kxhost::CallResult &r, const std::vector<double> &expec
 void expect_scalars_refused(const std::string &module, int nlhs, const Inputs &valid,
                             const std::string &label, const std::vector<size_t> &positions);
 
+// A call that must fail, and the message it must fail with.
+struct MessageCase {
+  const char *name;
+  int nlhs;
+  Inputs inputs;
+  std::string error;
+};
+
+// Checks every case's message, each traced by its name.
+void expect_messages(const std::string &module, const std::vector<MessageCase> &cases);
+
 inline uint64_t bits(double x) { return std::bit_cast<uint64_t>(x); }
 
 }  // namespace kxtest

@@ -234,13 +234,6 @@ TEST(KxpsdJacobianGram, NoMatrixOrNoNearEigenpairGivesZeros) {
   EXPECT_EQ(mxGetN(none.outputs[0].get()), 0u);
 }
 
-struct MessageCase {
-  const char *name;
-  int nlhs;
-  std::vector<const mxArray *> inputs;
-  std::string error;
-};
-
 TEST(KxpsdJacobian, MessagesInOrder) {
   Array H = dense(symmetric(3, 13)), Q1 = dense(random(3, 1, 80)), Q2 = dense(random(3, 2, 81));
   Array W = dense(random(1, 2, 82)), far = kxhost::scalar(0);
@@ -249,7 +242,7 @@ TEST(KxpsdJacobian, MessagesInOrder) {
   Array short_Q = dense(random(2, 1, 84)), W21 = dense(random(2, 1, 85)), W13 = dense(random(1, 3, 86));
   Array no_far = kxhost::dense(0, 0, {}), text = kxhost::of_class(mxCHAR_CLASS, 1, 1);
   const std::string l = "kxpsd_jacobian: ";
-  const MessageCase cases[] = {
+  const std::vector<kxtest::MessageCase> cases = {
       {"four inputs", 1, {H.get(), Q1.get(), Q2.get(), W.get()}, l + "requires 5 input arguments."},
       {"two outputs",
        2,
@@ -293,10 +286,7 @@ TEST(KxpsdJacobian, MessagesInOrder) {
        {H.get(), Q1.get(), Q2.get(), W.get(), text.get()},
        l + "far must be a non-empty real double array."},
   };
-  for (const MessageCase &c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(error_of("kxpsd_jacobian", c.nlhs, c.inputs), c.error);
-  }
+  kxtest::expect_messages("kxpsd_jacobian", cases);
 }
 
 TEST(KxpsdJacobianGram, MessagesInOrder) {
@@ -308,7 +298,7 @@ TEST(KxpsdJacobianGram, MessagesInOrder) {
   Array nan = kxhost::dense(1, 2, {kNaN, 0}),
         infinite = kxhost::dense(1, 2, {1, std::numeric_limits<double>::infinity()});
   const std::string l = "kxpsd_jacobian_gram: ";
-  const MessageCase cases[] = {
+  const std::vector<kxtest::MessageCase> cases = {
       {"three inputs", 1, {M.get(), Q1.get(), Q2.get()}, l + "requires 4 input arguments."},
       {"two outputs", 2, {M.get(), Q1.get(), Q2.get(), W.get()}, l + "requires at most 1 output argument."},
       {"sparse M",
@@ -347,10 +337,7 @@ TEST(KxpsdJacobianGram, MessagesInOrder) {
        {M.get(), Q1.get(), Q2.get(), infinite.get()},
        l + "W must hold finite nonnegative weights."},
   };
-  for (const MessageCase &c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(error_of("kxpsd_jacobian_gram", c.nlhs, c.inputs), c.error);
-  }
+  kxtest::expect_messages("kxpsd_jacobian_gram", cases);
 }
 
 }  // namespace

@@ -149,13 +149,7 @@ TEST(KxschurBlock, MessagesInOrder) {
   held.push_back(kxhost::scalar(1));
   Array one_cell = kxhost::cell(1, 1, std::move(held));
   const std::string l = "kxschur_block: ";
-  struct MessageCase {
-    const char *name;
-    int nlhs;
-    std::vector<const mxArray *> inputs;
-    std::string error;
-  };
-  const MessageCase cases[] = {
+  const std::vector<kxtest::MessageCase> cases = {
       {"one input", 1, {A.get()}, l + "requires 2 to 4 input arguments."},
       {"five inputs",
        1,
@@ -182,10 +176,7 @@ TEST(KxschurBlock, MessagesInOrder) {
        {A.get(), P.get(), P.get(), two.get()},
        l + "formed must be empty or have an element per column of A."},
   };
-  for (const MessageCase &c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(error_of("kxschur_block", c.nlhs, c.inputs), c.error);
-  }
+  kxtest::expect_messages("kxschur_block", cases);
 }
 
 }  // namespace
