@@ -4,9 +4,8 @@ function [x, y, info] = family_newton(problem, opts, started)
 % kxnewton_balance) alternating with augmented Lagrangian phases whose
 % inner problems a semismooth Newton method solves (PHASE_ALM). A
 % splitting phase hands over when it stalls (tuning.split_stall_window,
-% after tuning.handover_min_iter iterations) or, with method 'newton',
-% once its largest error is below tuning.handover_tol; 'auto' splits on
-% while splitting converges steadily. The augmented Lagrangian phase starts
+% after tuning.handover_min_iter iterations) or once its largest error is
+% below tuning.handover_tol. The augmented Lagrangian phase starts
 % from sigma restarted by kxnewton_inner_penalty_restart and ends at its
 % best point with that point's sigma (PHASE_ALM). Where its inner solves
 % failed after it had gained ground, a new augmented Lagrangian phase
@@ -22,8 +21,7 @@ function [x, y, info] = family_newton(problem, opts, started)
 % improved on it, and so does the answer of a solve stopped by a limit.
   state = state_start(problem, opts, 'newton', started);
   tuning = state.tuning;
-  tol_switch = tuning.handover_tol * strcmp(opts.method, 'newton');
-  phase = struct('number', 1, 'tol_switch', tol_switch, 'min_iter', tuning.handover_min_iter, ...
+  phase = struct('number', 1, 'tol_switch', tuning.handover_tol, 'min_iter', tuning.handover_min_iter, ...
                  'stall_window', tuning.split_stall_window);
   max_outer = tuning.alm_outer;
   report = struct('split', 0, 'outer', 0, 'newton', 0, 'cg', 0, 'factor', 0, 'alm_phases', 0);

@@ -42,7 +42,8 @@ function tuning = solver_tuning()
 %                       steps; doubled at a return to splitting from an
 %                       augmented Lagrangian phase that gained nothing on
 %                       the point it was handed
-%   handover_tol        'newton' hands over once every error is below this     1e-3
+%   handover_tol        a splitting phase hands over once every error is       1e-3
+%                       below this
 %   return_divisor      after a return to splitting, the next hand-over        10
 %                       waits for the largest error to fall this many times
 %                       below the best point the Newton steps reached
@@ -138,8 +139,6 @@ function tuning = solver_tuning()
 %                       then read by the inner products)
 %   schur_call_flops    ... the interpreter's work for one constraint formed   3e5
 %                       alone
-%   schur_batch         doubles of work space the forming of a block's part   4e6
-%                       of the Schur matrix takes at once
 %
 % Method choice of 'auto' (METHOD_CHOOSE)
 %   auto_ipm_seconds    'ipm' where the predicted time of its Schur matrix   100
@@ -173,7 +172,7 @@ function tuning = solver_tuning()
       'ipm_stall_window', 10, ...
       'ipm_certificate_near', 100, 'refinement', [30, 1e-13], 'schur_shift', [1e-14, 1], 'schur_sparse_share', 0.1, ...
       'schur_gather_flops', 200, 'schur_sparse_flops', 13, 'schur_entry_flops', 170, ...
-      'schur_call_flops', 3e5, 'schur_batch', 4e6, ...
+      'schur_call_flops', 3e5, ...
       'auto_ipm_seconds', 100, 'auto_ipm_iterations', 25, 'auto_flop_seconds', 2.5e-10, ...
       'auto_memory_share', 0.5, 'auto_memory_fallback', 2 ^ 31);
 end
