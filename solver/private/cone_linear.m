@@ -105,7 +105,8 @@ function incidence = schur_incidence(part, At)
 end
 
 % A F A' over the nonnegative rows of At = A'.
-function M = schur_add(part, S, At, M)
+function [M, spent] = schur_add(part, S, At, M)
+  spent = [];
   rows = At(part.first + part.data.free:part.last, :);
   M = M + rows' * spdiags(S.ratio, 0, numel(S.ratio), numel(S.ratio)) * rows;
 end

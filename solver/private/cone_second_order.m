@@ -176,7 +176,8 @@ end
 % A F A' = sum over cones of beta^2 (2 (A w)(A w)' - A J A'): a diagonal
 % part over the rows of At = A' (beta^2 on the tails, -beta^2 on the head)
 % and one column A w beta per cone.
-function M = schur_add(part, S, At, M)
+function [M, spent] = schur_add(part, S, At, M)
+  spent = [];
   At = At(part.first:part.last, :);
   owner = part.data.owner;
   weights = -reflected(part, S.beta(owner) .^ 2);

@@ -167,7 +167,7 @@ end
 
 % Each block's <A_i, P A_j Q> with its part of the group's scaling
 % matrices P and Q (PSD_SCALING; Q = P for Nesterov-Todd's).
-function M = schur_add(part, S, ~, M)
+function [M, spent] = schur_add(part, S, ~, M)
   touch = part.data.touch;
   left = cell(1, numel(touch));
   right = {};
@@ -179,7 +179,7 @@ function M = schur_add(part, S, ~, M)
       right{k} = group.right(rows, rows);
     end
   end
-  M = psd_schur(part.data.schur, left, right, M);
+  [M, spent] = psd_schur(part.data.schur, left, right, M);
 end
 
 function r = complementarity(part, S, target, dx, dz)

@@ -35,7 +35,8 @@ function state = ipm_step(state)
     residuals.F_rd = cone_scaling_apply(cones, state.S, residuals.rd);
   end
 
-  M = cone_schur_matrix(cones, state.S, s.At);
+  [M, spent] = cone_schur_matrix(cones, state.S, s.At);
+  state.instruments = instruments_add(state.instruments, spent);
   % The Newton system's rows are the scaled constraints' and the free
   % variables' dual rows: their residuals weigh as in the problem's own.
   state.system = ipm_system(M, s.A(:, 1:cones.f), 1 ./ [s.d; s.e(1:cones.f)], tuning);
