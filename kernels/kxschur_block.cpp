@@ -32,9 +32,9 @@ constexpr int64_t kMaxEntries = INT64_MAX / sizeof(double);
 
 // The costs that choose the way, in dgemm flops (0.08 ns each on one
 // thread here): one term of the entry-wise sum (gathers from P and Q
-// that miss the cache at large orders, 3 to 6 ns on theta3 and mcp250-1),
-// one multiply-add of Q's column by an entry of A_i (1 ns, gpp124-1's
-// constraint of ones), one entry of an inner product <A_j, H_i> (a gather
+// that miss the cache at large orders, 3 to 6 ns on blocks of order 150
+// to 250), one multiply-add of Q's column by an entry of A_i (1 ns, on a
+// constraint of all ones), one entry of an inner product <A_j, H_i> (a gather
 // from H_i).
 constexpr double kEntryTermFlops = 40;
 constexpr double kSparseProductFlops = 12;

@@ -4,7 +4,7 @@ function x = ipm_factor_solve(F, r)
   if strcmp(F.kind, 'cholesky') && ~issparse(F.R)
     % A dense factor's two triangular solves in BLAS, without the
     % transposed copy and the condition estimates of the host's backslash
-    % (a third of qap7's time went to those).
+    % (a third of an assignment problem's time went to those).
     x = kxcholesky_solve(F.R, r);
     return;
   end

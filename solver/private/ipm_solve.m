@@ -12,10 +12,11 @@ function [dy, dx_free] = ipm_solve(system, h, g, tuning)
 % The residual is measured in the problem's own rows (each row weighted by
 % system.weights, the inverse of its scaling), where the answer's errors
 % are: the rows that scaling shrank most carry a leftover of the scaled
-% rows magnified as much (2e4 times on control8, whose primal error rose
-% from 3e-8 to 4.6e-6 at its first shifted factor). GMRES restarts from the
-% true residual while steps remain, as its own estimate drifts from it in
-% rounding; a correction that does not lower the true residual ends it.
+% rows magnified as much (2e4 times on a control problem, whose primal
+% error rose from 3e-8 to 4.6e-6 at its first shifted factor). GMRES
+% restarts from the true residual while steps remain, as its own estimate
+% drifts from it in rounding; a correction that does not lower the true
+% residual ends it.
   r = [h; g];
   w = system.weights;
   u = ipm_factor_solve(system.factor, r);

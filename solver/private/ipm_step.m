@@ -14,7 +14,8 @@ function state = ipm_step(state)
 %      cannot lower rp further and y keeps growing (a problem without a
 %      primal interior), x'z at L / 2 makes the gap and x'z equal, the
 %      least their larger can be, where pushing x'z to 0 leaves a gap of L
-%      (qap6 stalled at a gap of 1.5e-6 with x'z at 1e-9);
+%      (a degenerate assignment problem stalled at a gap of 1.5e-6 with
+%      x'z at 1e-9);
 %   3. the corrector, the direction to x o z = sigma mu e with the
 %      predictor's second-order term, from the same factor;
 %   4. separate primal and dual steps, each the fraction gamma = f(1) +

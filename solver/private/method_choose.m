@@ -7,8 +7,8 @@ function [method, prediction] = method_choose(problem, tuning, memory)
 % projection onto K and solves with one factor of A A' (large m, where M
 % does not fit or its factor costs too much). Second-order cones without
 % a semidefinite block go to 'newton' too: there its splitting iterations
-% are cheap and converge, where 'ipm' stalled (the DIMACS set's nb and
-% nql30) or took twice as long (sched_50_50_scaled). MEMORY is by default
+% are cheap and converge, where 'ipm' stalled or took twice as long
+% (measured in docs/kxsdp.md). MEMORY is by default
 % tuning.auto_memory_share of the machine's physical memory, or
 % tuning.auto_memory_fallback bytes where the host does not tell it.
 % The prediction counts what an iteration of 'ipm' costs beyond one of

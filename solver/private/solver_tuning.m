@@ -9,10 +9,11 @@ function tuning = solver_tuning()
 %   normal_shift        M + shift * max(diag(M)) I is factored when            1e-12
 %                       M = A A' is singular (dependent rows)
 %   normal_dense_share  M = A A' is factored as a dense matrix when at least   0.5
-%                       this share of its entries is nonzero (thetaG51, 73%:
-%                       6.8 s and 0.03 s a solve dense, 11 s and 0.07 s
-%                       sparse; thetaG11, 45%: 0.40 s dense, 0.47 s sparse,
-%                       with a sparse factor of 2% of the triangle)
+%                       this share of its entries is nonzero (a theta
+%                       program of order 1001, 73% nonzero: 6.8 s and 0.03 s
+%                       a solve dense, 11 s and 0.07 s sparse; one of order
+%                       801, 45%: 0.40 s dense, 0.47 s sparse, its sparse
+%                       factor 2% of the triangle)
 %
 % Cone layer
 %   small_order         a semidefinite block up to this order may share an     20
@@ -62,7 +63,8 @@ function tuning = solver_tuning()
 %                       point only where that point's largest error is at
 %                       most this: farther out the iterates may run along
 %                       an infeasibility certificate, which going back
-%                       loses (infp1 took 793 iterations instead of 131)
+%                       loses (a dual infeasible problem took 793
+%                       iterations instead of 131)
 %
 % Semismooth Newton inner solver
 %   newton_steps        Newton steps per inner problem at most                 50
@@ -100,8 +102,8 @@ function tuning = solver_tuning()
 %                       times the predictor's shorter step squared)
 %   ipm_centring_floor  ... and sigma at least this: a step that would cut     1e-3
 %                       mu a thousandfold at once loses more to the Schur
-%                       matrix's rounding than it gains (control5 and hinf9
-%                       then stalled at 1.1e-6 to 1.6e-6)
+%                       matrix's rounding than it gains (control and hinf
+%                       problems then stalled at 1.1e-6 to 1.6e-6)
 %   ipm_fraction        each step goes [base, slope]: base + slope times the   [0.9, 0.09]
 %                       predictor's shorter step, of the way to the boundary
 %   ipm_backtrack       a step that loses positive definiteness to rounding    0.5
@@ -112,8 +114,8 @@ function tuning = solver_tuning()
 %                       this share of its best so far
 %   ipm_progress_floor  ... each error counted in that mean as at least this   0.1
 %                       times tol (an error rising from 1e-10 to 1e-8 in
-%                       rounding stalled gpp100 and hinf12 while the gap
-%                       still fell)
+%                       rounding stalled graph partitioning and hinf
+%                       problems while the gap still fell)
 %   ipm_max_iter        iterations at most                                     100
 %   ipm_stall_window    iterations without progress that end the solve as     10
 %                       stalled
@@ -122,8 +124,8 @@ function tuning = solver_tuning()
 %   refinement          a Newton system's solution whose residual is above   [30, 1e-13]
 %                       the second times its right-hand side's norm is
 %                       corrected by GMRES preconditioned by the factor, at
-%                       most the first steps (IPM_SOLVE; control8's shifted
-%                       factors needed 10 to 30)
+%                       most the first steps (IPM_SOLVE; shifted factors of
+%                       the largest control problem needed 10 to 30)
 %   schur_shift         a singular Schur matrix is factored with its           [1e-14, 1]
 %                       diagonal shifted by the first times its largest
 %                       entry, a hundred times more while it stays singular,
@@ -143,15 +145,16 @@ function tuning = solver_tuning()
 % Method choice of 'auto' (METHOD_CHOOSE)
 %   auto_ipm_seconds    'ipm' where the predicted time of its Schur matrix   100
 %                       is at most this many seconds (and M fits), else
-%                       'newton': theta5, 152 s predicted, took 55 s by
-%                       'ipm' and 9 s by 'newton'; theta4, 54 s predicted,
-%                       16 s and 2 s; control8, 38 s predicted, only 'ipm'
-%                       came near a solution
+%                       'newton' (the threshold lies between the largest
+%                       predictions where 'ipm' won and the smallest where
+%                       'newton' did, theta programs with m some ten times
+%                       n; docs/kxsdp.md has the table)
 %   auto_ipm_iterations iterations the prediction counts                     25
 %   auto_flop_seconds   seconds a predicted flop takes: the first four       2.5e-10
-%                       iterations of problems whose time M takes (control8,
-%                       qap10, theta4, hamming_7_5_6; one thread, the start
-%                       included) took 2.5 to 3.4 times M's flops at 1e-10
+%                       iterations of problems whose time M takes (control,
+%                       assignment and theta programs; one thread, the
+%                       start included) took 2.5 to 3.4 times M's flops at
+%                       1e-10
 %   auto_memory_share   share of the physical memory M and its factor may     0.5
 %                       take
 %   auto_memory_fallback  bytes they may take where the host does not tell    2^31
