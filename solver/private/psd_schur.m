@@ -4,8 +4,8 @@ function [M, spent] = psd_schur(blocks, left, right, M)
 % (both symmetric: X and Z^-1, PSD_SCALING's HKM scaling), or Q = P when
 % RIGHT is empty (W and W, its Nesterov-Todd one). Each block's part is
 % formed by the module kxschur_block from its constraints' entries, each
-% constraint the way PSD_SCHUR_PLAN chose: its product formed (the plan's
-% dense and lowrank ones) or summed over pairs of entries (its kernel).
+% constraint the way PSD_SCHUR_PLAN chose: summed over pairs of entries
+% (its kernel) or its product formed (the others).
 % M is dense, or sparse (its pattern the union of each block's columns
 % squared), and comes back in the same form. spent: the time in the module
 % (INSTRUMENTS_RECORD).

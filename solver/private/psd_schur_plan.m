@@ -24,13 +24,12 @@ function blocks = psd_schur_plan(touch, gathers, tuning)
 % problem); each other constraint takes the cheaper of the other two (a
 % constraint that fills its block, as the all-ones constraint of a gpp
 % problem, the dense product). Each block gets its order, columns and
-% entries; dense, lowrank and kernel (indices into its columns), which
-% kxschur_block follows (forming H_i = Q A_i P over the columns A_i
-% reaches for dense and lowrank, summing over pairs of entries for the
-% kernel); and flops, the cost of the chosen ways together, which
-% predicts a Schur matrix's forming before a solve (METHOD_CHOOSE).
-  blocks = struct('order', {}, 'columns', {}, 'entries', {}, 'dense', {}, 'lowrank', {}, 'kernel', {}, ...
-                  'flops', {});
+% entries; kernel (indices into its columns), which kxschur_block follows
+% (summing over pairs of entries for the kernel, forming H_i = Q A_i P
+% over the columns A_i reaches for the others); and flops, the cost of
+% the chosen ways together, which predicts a Schur matrix's forming
+% before a solve (METHOD_CHOOSE).
+  blocks = struct('order', {}, 'columns', {}, 'entries', {}, 'kernel', {}, 'flops', {});
   flops_gather = tuning.schur_gather_flops;
   flops_sparse = tuning.schur_sparse_flops;
   for k = 1:numel(touch)
@@ -50,7 +49,6 @@ function blocks = psd_schur_plan(touch, gathers, tuning)
     formed = tuning.schur_entry_flops * n ^ 2 + flops_sparse * nnz(entries);
     lowrank_cost = formed + 2 * n * reach .^ 2 + 2 * n ^ 2 * reach + tuning.schur_call_flops;
     dense_cost = formed + flops_sparse * n * counts + 2 * n ^ 3;
-    lowrank = lowrank_cost < dense_cost;
     other_cost = min(lowrank_cost, dense_cost);
 
     % s and the kernel's entries when it takes the k constraints with
@@ -68,9 +66,8 @@ function blocks = psd_schur_plan(touch, gathers, tuning)
     in_kernel = false(t, 1);
     in_kernel(sorted(1:best - 1)) = true;
 
-    blocks(k) = struct('order', n, 'columns', touch(k).columns, 'entries', entries, ...
-                       'dense', row(find(~in_kernel & ~lowrank)), 'lowrank', row(find(~in_kernel & lowrank)), ...
-                       'kernel', row(find(in_kernel)), 'flops', flops);
+    blocks(k) = struct('order', n, 'columns', touch(k).columns, 'entries', entries, 'kernel', row(find(in_kernel)), ...
+                       'flops', flops);
   end
 end
 

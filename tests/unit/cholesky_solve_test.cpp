@@ -8,7 +8,6 @@
 
 using kxhost::Array;
 using kxtest::call;
-using kxtest::error_of;
 using kxtest::out;
 
 namespace {

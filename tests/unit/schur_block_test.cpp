@@ -10,7 +10,6 @@
 
 using kxhost::Array;
 using kxtest::call;
-using kxtest::error_of;
 using kxtest::out;
 
 namespace {
